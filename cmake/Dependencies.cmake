@@ -1,0 +1,18 @@
+# Every third-party library that the project links, found once. Only src/platform
+# and devtools/ link these directly (fmt aside).
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(fmt REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle hogweed)
+pkg_check_modules(SDL2_EXTRA REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer)
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+find_library(LITEHTML_LIBRARY NAMES litehtml REQUIRED)
+find_path(LITEHTML_INCLUDE_DIR litehtml.h PATH_SUFFIXES litehtml REQUIRED)

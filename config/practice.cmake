@@ -1,0 +1,24 @@
+# The practice configuration: the default build. These values are public and guard nothing;
+# they point at the practice server on loopback. A live build names its own file with
+# -DVARNO_SETTINGS_FILE=/path/to/live.cmake, which must set every value below.
+
+set(VARNO_SITENAME "morna" CACHE STRING "Site of this build: morna or quellan")
+set(VARNO_IS_MOBILE ON CACHE BOOL "Mobile behaviour (off: desktop window behaviour)")
+set(VARNO_IS_LIVE OFF CACHE BOOL "Fetch the update-properties file from the live hosts")
+
+set(VARNO_KEY_A "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg")
+set(VARNO_SECRET_KEY_FOR_SIMPLE_ENCRYPTION "Latihan8")
+set(VARNO_CHECKSUM_SEED 19088743)
+set(VARNO_SITECODE_MORNA "MORNAPRACTICE001")
+set(VARNO_SITECODE_QUELLAN "QUELLANPRACTICE1")
+set(VARNO_SERVICE_NAMESPACE "http://ws.varno.example/")
+
+set(VARNO_TEST_UPDATE_SERVER "127.0.0.1:8477")
+set(VARNO_MORNA_CDN_HOST "cdn.morna.invalid")
+set(VARNO_MORNA_MIRROR_HOST "mirror.morna.invalid")
+set(VARNO_QUELLAN_CDN_HOST "cdn.quellan.invalid")
+set(VARNO_QUELLAN_MIRROR_HOST "mirror.quellan.invalid")
+set(VARNO_DESKTOP_UPDATE_URL_1 "http://127.0.0.1:8477/share/one/version.txt?dl=1")
+set(VARNO_DESKTOP_UPDATE_URL_2 "http://127.0.0.1:8477/share/two/version.txt")
+
+set(VARNO_PRACTICE_SETTINGS ON)

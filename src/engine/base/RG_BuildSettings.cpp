@@ -1,0 +1,1 @@
+#include "engine/base/RG_BuildSettings.h"
