@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+
+namespace platform {
+
+/// A texture as the painter knows it: 0 is "none" (a plain coloured triangle).
+using TextureId = std::uint32_t;
+
+/// One corner of a textured triangle, in device pixels. `color` is straight-alpha
+/// 0xAARRGGBB and multiplies the texel (white leaves the texture as it is).
+struct Vertex {
+    float x = 0;
+    float y = 0;
+    float u = 0;
+    float v = 0;
+    std::uint32_t color = 0xFFFFFFFF;
+};
+
+enum class BlendMode : std::uint8_t {
+    Normal,  ///< Straight alpha over what lies below.
+    Add,     ///< Additive, for particles and glows.
+};
+
+/// A run of triangles that share a texture, a clip and a blend mode.
+struct DrawCall {
+    TextureId texture = 0;
+    BlendMode blend = BlendMode::Normal;
+    bool clipped = false;
+    Rect clip;  ///< In device pixels; only when `clipped`.
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;  ///< A multiple of 3.
+};
+
+/// What one frame draws: the flattened display list. It is rebuilt into the same vectors
+/// every frame, so a steady scene allocates nothing.
+struct FrameList {
+    std::uint32_t clearColor = 0xFF000000;
+    std::vector<Vertex> vertices;
+    std::vector<DrawCall> calls;
+
+    void clear() {
+        vertices.clear();
+        calls.clear();
+    }
+    friend bool operator==(const FrameList&, const FrameList&);
+};
+
+/// Pixels in memory: straight-alpha RGBA, 4 bytes a pixel, rows top to bottom.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+/// The narrow surface that the display list draws through. The window implements it on
+/// the GPU; tests record what a frame would draw.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    /// Uploads pixels and answers the new texture's id (never 0). The painter keeps what it
+    /// needs to bring the texture back after the GPU context is lost.
+    virtual TextureId createTexture(const Bitmap& pixels, bool smooth) = 0;
+    virtual void destroyTexture(TextureId texture) = 0;
+
+    /// Draws a whole frame and presents it.
+    virtual void draw(const FrameList& frame) = 0;
+
+    /// The size of the drawing surface in device pixels.
+    virtual int outputWidth() const = 0;
+    virtual int outputHeight() const = 0;
+
+    /// The last presented frame as pixels, or an empty bitmap when it cannot be read back.
+    virtual Bitmap captureBackBuffer() = 0;
+};
+
+}  // namespace platform
