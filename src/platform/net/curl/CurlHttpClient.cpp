@@ -23,11 +23,6 @@ void initialiseCurlOnce() {
     });
 }
 
-std::uint64_t nextRequestId() {
-    static std::uint64_t last = 0;
-    return ++last;
-}
-
 }  // namespace
 
 struct CurlHttpClient::Plan : CurlPlan {};
@@ -91,7 +86,7 @@ HttpRequest CurlHttpClient::start(Plan plan, std::shared_ptr<CurlRequestState> s
     }
     plan.maxReplyBytes = options_.maxReplyBytes;
     plan.caFile = options_.caFile;
-    std::uint64_t id = nextRequestId();
+    std::uint64_t id = ++lastRequestId_;
     std::weak_ptr<CurlWorker::Channel> channel = worker_->channel();
     state->stopTransfer = [channel, id] {
         if (auto open = channel.lock()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ private:
     MainThreadQueue& mainThread_;
     Options options_;
     std::unique_ptr<CurlWorker> worker_;
+    std::uint64_t lastRequestId_ = 0;
     /// Requests started and perhaps still running, cancelled when the client goes.
     std::vector<std::weak_ptr<CurlRequestState>> started_;
 };
