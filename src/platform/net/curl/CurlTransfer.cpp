@@ -45,7 +45,10 @@ bool CurlTransfer::start(std::int64_t nowMs) {
     };
     bool ok = set(CURLOPT_URL, plan_.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, "http,https") &&
               // Signals cannot reach the worker thread; time-outs are kept by the worker instead.
-              set(CURLOPT_NOSIGNAL, 1L) && set(CURLOPT_ERRORBUFFER, errorText_) &&
+              set(CURLOPT_NOSIGNAL, 1L) &&
+              // Dropping a transfer in the middle of a name look-up leaves the look-up's thread to
+              // end alone instead of waiting for it, which would hold up every other transfer.
+              set(CURLOPT_QUICK_EXIT, 1L) && set(CURLOPT_ERRORBUFFER, errorText_) &&
               set(CURLOPT_WRITEFUNCTION, &CurlTransfer::onBytes) && set(CURLOPT_WRITEDATA, this) &&
               set(CURLOPT_NOPROGRESS, 0L) && set(CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress) &&
               set(CURLOPT_XFERINFODATA, this) && set(CURLOPT_SSL_VERIFYPEER, 1L) &&
