@@ -109,6 +109,9 @@ AtlasEntry bakeFont(const FontSpec& spec) {
         throw std::runtime_error("cannot open the font " + spec.ttf);
     }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.pixelSize));
+    // Condensing scales outlines and advances alike (16.16 fixed point).
+    FT_Matrix condense{static_cast<FT_Fixed>(0x10000L * spec.widthPercent / 100), 0, 0, 0x10000L};
+    FT_Set_Transform(face, &condense, nullptr);
     FT_Stroker stroker = nullptr;
     if (spec.outline > 0) {
         FT_Stroker_New(library, &stroker);

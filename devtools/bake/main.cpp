@@ -1,6 +1,7 @@
 // varno-bake: turns the asset sources into what the client embeds.
 //
-//   varno-bake atlas --scale S --out DIR/NAME [--cards DIR SUITS] [--font NAME TTF PX OUTLINE FNT]... SVG...
+//   varno-bake atlas --scale S --out DIR/NAME [--cards DIR SUITS] [--font NAME TTF PX OUTLINE WIDTH% FNT]...
+//   SVG...
 //       Renders every SVG (the texture name is the file name without ".svg"), the card set and the
 //       glyph sheets, packs them onto one page and writes DIR/NAME.png and DIR/NAME.xml.
 //   varno-bake image --size W H SVG PNG
@@ -67,6 +68,7 @@ void bakeAtlas(Arguments& args) {
             spec.ttf = args.take("font file");
             spec.pixelSize = args.takeInt("pixel size");
             spec.outline = args.takeInt("outline");
+            spec.widthPercent = args.takeInt("width percent");
             spec.descriptor = args.take("descriptor");
             fonts.push_back(spec);
         } else {
