@@ -100,6 +100,10 @@ void Animation::setAnimator(Animator& animator) {
 void Animation::play() {
     paused_ = false;
     killed_ = false;
+    // A piece whose timeline is over (or paused) would wait for ever: it plays on its own.
+    if (parent_ != nullptr && !parent_->isActive()) {
+        parent_->drop(*this);
+    }
     // A finished animation stays put, unless something was added after its end.
     if (parent_ == nullptr && !onAnimator_ && (!finished() || !completed_)) {
         animator().add(shared_from_this());
@@ -125,6 +129,7 @@ void Animation::seek(double seconds, bool suppressCallbacks) {
         suppressCallbacks = true;
     }
     if (seconds > 0) {
+        ++epoch_;
         advanceTo(seconds, suppressCallbacks);
     }
 }
@@ -145,6 +150,7 @@ void Animation::jumpToEnd() {
         end = delay_ + static_cast<double>(run) * cycle() + d;
     }
     auto self = shared_from_this();
+    ++epoch_;
     render(end, true);
     if (onAnimator_ && finished()) {
         animator().detach(*this);
@@ -286,7 +292,10 @@ void Animation::render(double t, bool suppress) {
         begun = true;
         iteration_ = 0;
         lastRunTime_ = 0;
-        init();
+        if (!initialized_) {
+            initialized_ = true;
+            init();
+        }
         if (!suppress) {
             fire(onStart_);
             if (interrupted()) {

@@ -56,8 +56,11 @@ public:
     /// Position in seconds on its own clock, in [0, totalDuration()].
     double time() const { return time_; }
 
-    /// Runs on from where it stands. Without a parent it runs on its animator (the shared
-    /// one unless another was given); inside a timeline it runs when the timeline does.
+    /// Runs on from where it stands, and may be played again after `kill`. Without a parent
+    /// it runs on its animator (the shared one unless another was given); inside a timeline
+    /// it runs when the timeline does. A piece whose timeline is not running (paused, over,
+    /// or not yet at the piece) leaves it and runs on its animator instead, so that a view's
+    /// timeline that a finished screen timeline once held can be shown again.
     void play();
     void pause();
     bool paused() const { return paused_; }
@@ -71,17 +74,17 @@ public:
     /// Jumps to the end: tweens take their end values; no callback runs, here or inside.
     /// An animation that repeats forever jumps to the end of its current run.
     void jumpToEnd();
-    /// Leaves its parent or animator for good: it never runs again.
+    /// Leaves its parent or animator: it does not run again unless played.
     void kill();
     bool killed() const { return killed_; }
 
-    /// Whether it runs now: not paused or killed, its parents running, and its clock past
-    /// its start and before its end.
+    /// Whether it runs now: not paused, killed or finished, and either playing on its
+    /// animator or inside a running timeline whose clock has reached it.
     bool isActive() const;
     bool finished() const { return time_ >= totalDuration(); }
 
     Timeline* parent() const { return parent_; }
-    /// The animator it plays on when it has no parent.
+    /// The animator it plays on when it has no parent. The animator must outlive it.
     Animator& animator() const;
     void setAnimator(Animator& animator);
 
@@ -91,7 +94,8 @@ protected:
     /// Applies one run at `runTime` in [0, duration()] (already mirrored for yoyo).
     /// `restarted` is set when a new run began since the previous call.
     virtual void renderRun(double runTime, bool suppress, bool restarted) = 0;
-    /// Called once, when the first run begins: tweens read their start values here.
+    /// Called once, when the first run first begins (restarts do not call it again):
+    /// tweens read their start values here.
     virtual void init() {}
     /// The earliest moment after `runTime` (in run coordinates) at which something inside
     /// happens that needs a step of its own; Forever when none.
@@ -134,6 +138,7 @@ private:
 
     double time_ = 0;
     bool started_ = false;
+    bool initialized_ = false;
     bool completed_ = false;
     long long iteration_ = 0;
     double lastRunTime_ = 0;
