@@ -16,14 +16,22 @@
 #include "platform/base/Clock.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Zlib.h"
+#include "platform/display/DisplayObject.h"
 #include "support/FakeHttp.h"
 #include "support/MemoryStores.h"
 #include "support/RecordingNativeServices.h"
 
 namespace protocol_test {
 
+/// Where the doubles below would show themselves; nothing draws it.
+inline platform::Sprite& offStage() {
+    static platform::Sprite container;
+    return container;
+}
+
 /// The popUp: remembers every dialog and presses OK on request.
 struct Dialogs : RG_Confirmation {
+    Dialogs() : RG_Confirmation({0, 0, 256, 160}, {}, {}, {}, {}, offStage(), {0, 0, 480, 270}) {}
     struct Shown {
         std::string title, text, button;
         Callback ok;
@@ -48,6 +56,8 @@ struct Dialogs : RG_Confirmation {
 };
 
 struct Screens : RG_ScreenManager {
+    Screens() : RG_ScreenManager(offStage()) {}
+    using RG_ScreenManager::changeScreen;
     std::string current = "screen_login";
     std::vector<std::string> changes;
     void changeScreen(const std::string& alias, int) override {
