@@ -8,6 +8,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/display/Painter.h"
+#include "platform/window/EventPump.h"
 #include "platform/window/Input.h"
 
 namespace platform {
@@ -73,7 +74,7 @@ struct WindowOptions {
 };
 
 /// The device: one window with its GPU painter and its input. The program opens one.
-class Window : public Painter {
+class Window : public Painter, public EventPump {
 public:
     /// Opens the window; throws std::runtime_error when the video system cannot start.
     static std::unique_ptr<Window> open(const WindowOptions& options);
@@ -110,15 +111,6 @@ public:
     virtual void setCursorVisible(bool visible) = 0;
     virtual std::string clipboardText() const = 0;
     virtual void setClipboardText(const std::string& utf8) = 0;
-
-    /// Handles every waiting event, handing input to the listener.
-    virtual void pumpEvents() = 0;
-    /// Sleeps until an event arrives or `timeoutMs` pass (negative: no time-out).
-    virtual void waitForEvent(int timeoutMs) = 0;
-    /// Wakes a waitForEvent from any thread.
-    virtual void wake() = 0;
-    /// Hidden or minimised: nothing is seen, so nothing needs drawing.
-    virtual bool isResting() const = 0;
 
     /// How often the GPU textures were brought back after a lost context.
     virtual int contextRestores() const = 0;
