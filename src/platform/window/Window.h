@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "platform/base/Geometry.h"
+#include "platform/display/Input.h"
 #include "platform/display/Painter.h"
 #include "platform/window/EventPump.h"
-#include "platform/window/Input.h"
 
 namespace platform {
 
@@ -40,28 +40,31 @@ struct Size {
 /// display holds that, at most four times.
 Size initialWindowSize(Size display);
 
-/// Converts a position on the drawing surface (device pixels) into stage points, through
-/// the show-all viewport into which the stage is drawn.
-Point deviceToStage(Point device, const Rect& viewport);
-
-/// Receives the window's input and its own events. Positions are in stage points.
+/// Receives the window's input and its own events. Positions are in device pixels, as the
+/// stage takes them. The mouse is touch 0; fingers count from 1, in the order they came
+/// down, and keep their id until they lift.
 class InputListener {
 public:
     virtual ~InputListener() = default;
-    virtual void onTouch(const TouchInput& touch) = 0;
-    /// The mouse pointer moved with no button held; `inside` is false once it leaves the window.
-    virtual void onHover(Point stage, bool inside) = 0;
+    virtual void touchBegan(int id, Point device) = 0;
+    virtual void touchMoved(int id, Point device) = 0;
+    virtual void touchEnded(int id, Point device) = 0;
+    /// The mouse pointer moved with no button held.
+    virtual void mouseHover(Point device) = 0;
+    virtual void mouseLeft() = 0;
     /// One notch of the wheel is 1; positive rolls away from the player.
-    virtual void onWheel(Point stage, float notches) = 0;
-    virtual void onRightButton(Point stage, bool down) = 0;
-    virtual void onKey(const KeyInput& key) = 0;
-    /// Text typed into a focused edit field, UTF-8.
-    virtual void onText(std::string_view utf8) = 0;
+    virtual void wheel(float notches, Point device) = 0;
+    virtual void rightButtonDown(Point device) = 0;
+    virtual void rightButtonUp(Point device) = 0;
+    virtual void keyDown(const KeyPress& key) = 0;
+    virtual void keyUp(const KeyPress& key) = 0;
+    /// Text typed into a focused edit field, UTF-8; it comes apart from the key presses.
+    virtual void text(std::string_view utf8) = 0;
     /// The player asked to close the window; the client may refuse by doing nothing, or
     /// stop the frame loop.
-    virtual void onCloseRequest() = 0;
+    virtual void closeRequested() = 0;
     /// The drawing surface changed size (resize, full screen, moved to another display).
-    virtual void onResize(int deviceWidth, int deviceHeight) = 0;
+    virtual void resized(int deviceWidth, int deviceHeight) = 0;
 };
 
 struct WindowOptions {
@@ -102,9 +105,7 @@ public:
     virtual void setFullScreen(bool on) = 0;
     virtual bool isFullScreen() const = 0;
 
-    /// The stage's rectangle on the drawing surface, in device pixels: where input is mapped
-    /// from. By default the show-all fit of the stage into the surface, refitted on resize.
-    virtual void setViewport(const Rect& viewport) = 0;
+    /// The show-all fit of the stage into the drawing surface, in device pixels.
     virtual Rect viewport() const = 0;
 
     virtual void setInputListener(InputListener* listener) = 0;

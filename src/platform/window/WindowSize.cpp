@@ -22,14 +22,6 @@ Size initialWindowSize(Size display) {
     return {kStageW * multiple, kStageH * multiple};
 }
 
-Point deviceToStage(Point device, const Rect& viewport) {
-    if (viewport.empty()) {
-        return {};
-    }
-    return {(device.x - viewport.x) * kStageWidth / viewport.width,
-            (device.y - viewport.y) * kStageHeight / viewport.height};
-}
-
 bool Window::hasDisplay() const {
     std::string driver = videoDriver();
     return driver != "offscreen" && driver != "dummy" && !driver.empty();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/window/Window.h"
 
@@ -214,17 +215,30 @@ TEST_F(WindowTest, AnUnknownProfileIsUnsupportedAndLeavesNoPainter) {
 
 class RecordingListener : public InputListener {
 public:
-    void onTouch(const TouchInput&) override {}
-    void onHover(Point, bool) override {}
-    void onWheel(Point, float) override {}
-    void onRightButton(Point, bool) override {}
-    void onKey(const KeyInput&) override {}
-    void onText(std::string_view) override {}
-    void onCloseRequest() override { ++closeRequests; }
-    void onResize(int w, int h) override { resized = {w, h}; }
+    void touchBegan(int id, Point at) override { touches.push_back({id, 'B', at}); }
+    void touchMoved(int id, Point at) override { touches.push_back({id, 'M', at}); }
+    void touchEnded(int id, Point at) override { touches.push_back({id, 'E', at}); }
+    void mouseHover(Point) override {}
+    void mouseLeft() override {}
+    void wheel(float, Point) override {}
+    void rightButtonDown(Point) override {}
+    void rightButtonUp(Point) override {}
+    void keyDown(const KeyPress& key) override { keys.push_back(key.keyCode); }
+    void keyUp(const KeyPress&) override {}
+    void text(std::string_view) override {}
+    void closeRequested() override { ++closeRequests; }
+    void resized(int w, int h) override { surface = {w, h}; }
 
+    struct Touched {
+        int id;
+        char phase;
+        Point at;
+        friend bool operator==(const Touched&, const Touched&) = default;
+    };
+    std::vector<Touched> touches;
+    std::vector<int> keys;
     int closeRequests = 0;
-    Size resized;
+    Size surface;
 };
 
 TEST_F(WindowTest, AResizeRefitsTheStageWithBarsAtTheSides) {
@@ -233,11 +247,11 @@ TEST_F(WindowTest, AResizeRefitsTheStageWithBarsAtTheSides) {
     RecordingListener listener;
     window->setInputListener(&listener);
     window->setWindowSize({800, 270});
-    for (int i = 0; i < 50 && listener.resized.width != 800; ++i) {
+    for (int i = 0; i < 50 && listener.surface.width != 800; ++i) {
         window->waitForEvent(20);
         window->pumpEvents();
     }
-    EXPECT_EQ(listener.resized, (Size{800, 270}));
+    EXPECT_EQ(listener.surface, (Size{800, 270}));
     EXPECT_EQ(window->viewport(), (Rect{160, 0, 480, 270}));
 
     // Drawn with a black clear colour, the bars stay black around a white stage.
@@ -251,11 +265,32 @@ TEST_F(WindowTest, AResizeRefitsTheStageWithBarsAtTheSides) {
     EXPECT_EQ(pixel(shot, 700, 100), 0x000000u);
 }
 
-TEST(DeviceToStage, MapsThroughTheViewport) {
-    Rect viewport{160, 0, 960, 540};
-    EXPECT_EQ(deviceToStage({160, 0}, viewport), (Point{0, 0}));
-    EXPECT_EQ(deviceToStage({1120, 540}, viewport), (Point{480, 270}));
-    EXPECT_EQ(deviceToStage({0, 270}, viewport), (Point{-80, 135}));
+/// Real input through the X server: the pointer and the keyboard of the test display.
+bool xdotool(const std::string& arguments) {
+    return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST_F(WindowTest, AClickArrivesOnceAsATouchAndKeysAsStageKeyCodes) {
+    WindowOptions options;
+    options.title = "Varno input test";
+    options.size = {480, 270};
+    auto window = Window::open(options);
+    ASSERT_TRUE(window->tryProfile("baseline"));
+    RecordingListener listener;
+    window->setInputListener(&listener);
+    window->draw({});
+    window->pumpEvents();
+    // Raised above the windows of tests running beside this one, since all open centred.
+    ASSERT_TRUE(
+        xdotool("search --sync --name '^Varno input test$' windowraise windowfocus "
+                "mousemove --window %1 100 50 click 1 key a F11"));
+    for (int i = 0; i < 50 && listener.keys.size() < 2; ++i) {
+        window->waitForEvent(20);
+        window->pumpEvents();
+    }
+    EXPECT_EQ(listener.touches,
+              (std::vector<RecordingListener::Touched>{{0, 'B', {100, 50}}, {0, 'E', {100, 50}}}));
+    EXPECT_EQ(listener.keys, (std::vector<int>{'A', Key::F11}));
 }
 
 }  // namespace

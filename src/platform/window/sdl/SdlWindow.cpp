@@ -18,23 +18,30 @@ constexpr std::uint32_t kVideoSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 struct KeyName {
     SDL_Keycode sdl;
-    Key key;
+    int key;
 };
 constexpr KeyName kKeys[] = {
     {SDLK_AC_BACK, Key::Back},   {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},       {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},        {SDLK_F11, Key::F11},       {SDLK_v, Key::V},
+    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},     {SDLK_F11, Key::F11},
+    {SDLK_SPACE, Key::Space},
 };
 
-Key keyOf(SDL_Keycode code) {
+/// The stage's key code: letters as their capital, digits as themselves, then the table.
+int keyCodeOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return 'A' + (code - SDLK_a);
+    }
+    if (code >= SDLK_0 && code <= SDLK_9) {
+        return code;
+    }
     for (const KeyName& k : kKeys) {
         if (k.sdl == code) {
             return k.key;
         }
     }
-    return Key::Other;
+    return 0;
 }
 
 }  // namespace
@@ -126,16 +133,9 @@ bool SdlWindow::isFullScreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void SdlWindow::setViewport(const Rect& viewport) {
-    viewport_ = viewport;
-    viewportFollowsSurface_ = false;
-}
-
 void SdlWindow::refit() {
-    if (viewportFollowsSurface_) {
-        viewport_ = showAllFit({0, 0, kStageWidth, kStageHeight},
-                               {0, 0, static_cast<float>(outputWidth()), static_cast<float>(outputHeight())});
-    }
+    viewport_ = showAllFit({0, 0, kStageWidth, kStageHeight},
+                           {0, 0, static_cast<float>(outputWidth()), static_cast<float>(outputHeight())});
 }
 
 void SdlWindow::setCursorVisible(bool visible) {
@@ -179,9 +179,10 @@ bool SdlWindow::isResting() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
-Point SdlWindow::stageFromWindow(float x, float y) const {
+Point SdlWindow::deviceFromWindow(float x, float y) const {
+    // The mouse reports window points; on a HiDPI display the surface has more pixels.
     float scale = pixelScale();
-    return deviceToStage({x * scale, y * scale}, viewport_);
+    return {x * scale, y * scale};
 }
 
 void SdlWindow::handle(const SDL_Event& event) {
@@ -196,7 +197,7 @@ void SdlWindow::handle(const SDL_Event& event) {
         case SDL_QUIT:
             // Closing the one window arrives as a quit, and so does a termination signal.
             if (listener_ != nullptr) {
-                listener_->onCloseRequest();
+                listener_->closeRequested();
             }
             return;
         default:
@@ -208,11 +209,11 @@ void SdlWindow::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION: {
             Point at =
-                stageFromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+                deviceFromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             if (mouseDown_) {
-                listener_->onTouch({0, TouchPhase::Moved, at});
+                listener_->touchMoved(0, at);
             } else {
-                listener_->onHover(at, true);
+                listener_->mouseHover(at);
             }
             break;
         }
@@ -228,7 +229,7 @@ void SdlWindow::handle(const SDL_Event& event) {
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
                 notches = -notches;
             }
-            listener_->onWheel(stageFromWindow(static_cast<float>(x), static_cast<float>(y)), notches);
+            listener_->wheel(notches, deviceFromWindow(static_cast<float>(x), static_cast<float>(y)));
             break;
         }
         case SDL_FINGERDOWN:
@@ -241,7 +242,7 @@ void SdlWindow::handle(const SDL_Event& event) {
             handleKey(event.key);
             break;
         case SDL_TEXTINPUT:
-            listener_->onText(event.text.text);
+            listener_->text(event.text.text);
             break;
         default:
             break;
@@ -254,12 +255,12 @@ void SdlWindow::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             refit();
             if (listener_ != nullptr) {
-                listener_->onResize(outputWidth(), outputHeight());
+                listener_->resized(outputWidth(), outputHeight());
             }
             break;
         case SDL_WINDOWEVENT_LEAVE:
             if (listener_ != nullptr && !mouseDown_) {
-                listener_->onHover({}, false);
+                listener_->mouseLeft();
             }
             break;
         default:
@@ -268,30 +269,36 @@ void SdlWindow::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlWindow::handleMouseButton(const SDL_MouseButtonEvent& event) {
-    Point at = stageFromWindow(static_cast<float>(event.x), static_cast<float>(event.y));
+    Point at = deviceFromWindow(static_cast<float>(event.x), static_cast<float>(event.y));
     bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (event.button == SDL_BUTTON_RIGHT) {
-        listener_->onRightButton(at, down);
+        if (down) {
+            listener_->rightButtonDown(at);
+        } else {
+            listener_->rightButtonUp(at);
+        }
     } else if (event.button == SDL_BUTTON_LEFT && down != mouseDown_) {
         mouseDown_ = down;
         // Held, the pointer stays with the window even when dragged out of it.
         SDL_CaptureMouse(down ? SDL_TRUE : SDL_FALSE);
-        listener_->onTouch({0, down ? TouchPhase::Began : TouchPhase::Ended, at});
+        if (down) {
+            listener_->touchBegan(0, at);
+        } else {
+            listener_->touchEnded(0, at);
+        }
     }
 }
 
 void SdlWindow::handleFinger(const SDL_TouchFingerEvent& event) {
     // Finger positions are fractions of the window.
-    Point at = deviceToStage(
-        {event.x * static_cast<float>(outputWidth()), event.y * static_cast<float>(outputHeight())},
-        viewport_);
+    Point at{event.x * static_cast<float>(outputWidth()), event.y * static_cast<float>(outputHeight())};
     if (event.type == SDL_FINGERDOWN) {
         int id = 1;
         for (const auto& [finger, taken] : fingers_) {
             id = std::max(id, taken + 1);
         }
         fingers_[event.fingerId] = id;
-        listener_->onTouch({id, TouchPhase::Began, at});
+        listener_->touchBegan(id, at);
         return;
     }
     auto found = fingers_.find(event.fingerId);
@@ -301,20 +308,23 @@ void SdlWindow::handleFinger(const SDL_TouchFingerEvent& event) {
     int id = found->second;
     if (event.type == SDL_FINGERUP) {
         fingers_.erase(found);
-        listener_->onTouch({id, TouchPhase::Ended, at});
+        listener_->touchEnded(id, at);
     } else {
-        listener_->onTouch({id, TouchPhase::Moved, at});
+        listener_->touchMoved(id, at);
     }
 }
 
 void SdlWindow::handleKey(const SDL_KeyboardEvent& event) {
-    KeyInput key;
-    key.key = keyOf(event.keysym.sym);
-    key.down = event.type == SDL_KEYDOWN;
-    key.repeat = event.repeat != 0;
+    KeyPress key;
+    key.keyCode = keyCodeOf(event.keysym.sym);
     key.shift = (event.keysym.mod & KMOD_SHIFT) != 0;
-    key.control = (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
-    listener_->onKey(key);
+    key.ctrl = (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    key.alt = (event.keysym.mod & KMOD_ALT) != 0;
+    if (event.type == SDL_KEYDOWN) {
+        listener_->keyDown(key);
+    } else {
+        listener_->keyUp(key);
+    }
 }
 
 }  // namespace platform::sdl

@@ -39,7 +39,6 @@ public:
     void setWindowSize(Size points) override;
     void setFullScreen(bool on) override;
     bool isFullScreen() const override;
-    void setViewport(const Rect& viewport) override;
     Rect viewport() const override { return viewport_; }
     void setInputListener(InputListener* listener) override { listener_ = listener; }
     void setCursorVisible(bool visible) override;
@@ -64,7 +63,7 @@ private:
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
-    Point stageFromWindow(float x, float y) const;
+    Point deviceFromWindow(float x, float y) const;
     void refit();
 
     SDL_Texture* upload(const KeptTexture& texture);
@@ -77,7 +76,6 @@ private:
     std::string profile_;
     Size fullScreenSize_;
     Rect viewport_;
-    bool viewportFollowsSurface_ = true;
     InputListener* listener_ = nullptr;
     std::uint32_t wakeEvent_ = 0;
     bool mouseDown_ = false;
