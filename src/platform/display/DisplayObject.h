@@ -176,6 +176,7 @@ protected:
     void draw(FrameBuilder& builder, const RenderState& state) const override;
 
 private:
+    friend class DisplayObject;
     void insert(DisplayObject& child, std::size_t index);
     std::vector<DisplayObject*> children_;
     std::optional<Rect> clip_;

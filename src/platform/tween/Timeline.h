@@ -57,6 +57,7 @@ protected:
     bool hasCallbacks() const override;
 
 private:
+    friend class Animation;
     void drop(Animation& piece);
     void compact();
 
