@@ -1,0 +1,52 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/window/ImageDecoding.h"
+
+namespace platform {
+
+namespace {
+
+class SdlImageDecoder final : public ImageDecoder {
+public:
+    std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes) override {
+        if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+            return std::nullopt;
+        }
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (source == nullptr) {
+            return std::nullopt;
+        }
+        SDL_Surface* decoded = IMG_Load_RW(source, 1);
+        if (decoded == nullptr) {
+            return std::nullopt;
+        }
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+        if (rgba == nullptr) {
+            return std::nullopt;
+        }
+        Bitmap bitmap;
+        bitmap.width = rgba->w;
+        bitmap.height = rgba->h;
+        bitmap.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels);
+        for (int y = 0; y < rgba->h; ++y) {
+            std::memcpy(&bitmap.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
+                        row + static_cast<std::size_t>(y) * rgba->pitch,
+                        static_cast<std::size_t>(rgba->w) * 4);
+        }
+        SDL_FreeSurface(rgba);
+        return bitmap;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ImageDecoder> makeImageDecoder() {
+    return std::make_unique<SdlImageDecoder>();
+}
+
+}  // namespace platform

@@ -1,0 +1,280 @@
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/window/sdl/SdlWindow.h"
+
+namespace platform::sdl {
+
+namespace {
+
+SDL_Color colorOf(std::uint32_t argb) {
+    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+            static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+}
+
+/// Gives each fully transparent texel the average colour of its visible neighbours, so that
+/// bilinear filtering at the edge of a shape blends towards the shape's own colour instead
+/// of towards the black that transparent texels usually carry. Alpha stays as it is.
+Bitmap bleedColour(const Bitmap& source) {
+    Bitmap out = source;
+    const int w = source.width;
+    const int h = source.height;
+    const std::uint8_t* in = source.rgba.data();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::size_t at = (static_cast<std::size_t>(y) * w + x) * 4;
+            if (in[at + 3] != 0) {
+                continue;
+            }
+            int sum[3] = {0, 0, 0};
+            int count = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx;
+                    int ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) {
+                        continue;
+                    }
+                    std::size_t n = (static_cast<std::size_t>(ny) * w + nx) * 4;
+                    if (in[n + 3] != 0) {
+                        sum[0] += in[n];
+                        sum[1] += in[n + 1];
+                        sum[2] += in[n + 2];
+                        ++count;
+                    }
+                }
+            }
+            if (count > 0) {
+                for (int c = 0; c < 3; ++c) {
+                    out.rgba[at + c] = static_cast<std::uint8_t>(sum[c] / count);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+/// A clip rectangle in whole device pixels; edges round to the nearest pixel line.
+SDL_Rect pixelRect(const Rect& r) {
+    int left = static_cast<int>(std::lround(r.x));
+    int top = static_cast<int>(std::lround(r.y));
+    int right = static_cast<int>(std::lround(r.right()));
+    int bottom = static_cast<int>(std::lround(r.bottom()));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool sameName(const char* a, std::string_view b) {
+    return a != nullptr && std::string_view(a) == b;
+}
+
+}  // namespace
+
+bool SdlWindow::tryProfile(std::string_view profile) {
+    dropRenderer();
+    const GpuProfile* wanted = nullptr;
+    for (const GpuProfile& p : kGpuProfiles) {
+        if (p.name == profile) {
+            wanted = &p;
+        }
+    }
+    if (wanted == nullptr) {
+        return false;
+    }
+    int index = -1;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && sameName(info.name, wanted->renderDriver)) {
+            index = i;
+        }
+    }
+    if (index < 0) {
+        return false;
+    }
+    // Naming a driver turns SDL's batching of draw calls off unless it is asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    renderer_ = SDL_CreateRenderer(window_, index, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) {
+        return false;
+    }
+    SDL_RendererInfo info;
+    bool drawable = SDL_GetRendererInfo(renderer_, &info) == 0 && sameName(info.name, wanted->renderDriver);
+    if (wanted->renderDriver != "software") {
+        drawable = drawable && SDL_GL_GetCurrentContext() != nullptr;
+    }
+    int w = 0;
+    int h = 0;
+    drawable = drawable && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0;
+    if (!drawable) {
+        dropRenderer();
+        return false;
+    }
+    profile_ = std::string(wanted->name);
+    for (auto& [id, texture] : textures_) {
+        texture.gpu = upload(texture);
+    }
+    refit();
+    return true;
+}
+
+void SdlWindow::dropRenderer() {
+    for (auto& [id, texture] : textures_) {
+        if (texture.gpu != nullptr) {
+            SDL_DestroyTexture(texture.gpu);
+            texture.gpu = nullptr;
+        }
+    }
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+    profile_.clear();
+}
+
+SDL_Texture* SdlWindow::upload(const KeptTexture& texture) {
+    if (renderer_ == nullptr || texture.pixels.width <= 0 || texture.pixels.height <= 0) {
+        return nullptr;
+    }
+    SDL_Texture* gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         texture.pixels.width, texture.pixels.height);
+    if (gpu == nullptr) {
+        return nullptr;
+    }
+    SDL_UpdateTexture(gpu, nullptr, texture.pixels.rgba.data(), texture.pixels.width * 4);
+    SDL_SetTextureScaleMode(gpu, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return gpu;
+}
+
+void SdlWindow::recreateTextures() {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    for (auto& [id, texture] : textures_) {
+        if (texture.gpu != nullptr) {
+            SDL_DestroyTexture(texture.gpu);
+        }
+        texture.gpu = upload(texture);
+    }
+    ++contextRestores_;
+}
+
+TextureId SdlWindow::createTexture(const Bitmap& pixels, bool smooth) {
+    std::size_t expected = static_cast<std::size_t>(std::max(pixels.width, 0)) *
+                           static_cast<std::size_t>(std::max(pixels.height, 0)) * 4;
+    if (pixels.rgba.size() != expected) {
+        throw std::invalid_argument("A bitmap's pixels do not match its size.");
+    }
+    KeptTexture kept{smooth ? bleedColour(pixels) : pixels, smooth, nullptr};
+    kept.gpu = upload(kept);
+    TextureId id = nextTexture_++;
+    textures_.emplace(id, std::move(kept));
+    return id;
+}
+
+void SdlWindow::destroyTexture(TextureId texture) {
+    auto found = textures_.find(texture);
+    if (found == textures_.end()) {
+        return;
+    }
+    if (found->second.gpu != nullptr) {
+        SDL_DestroyTexture(found->second.gpu);
+    }
+    textures_.erase(found);
+}
+
+int SdlWindow::outputWidth() const {
+    int w = 0;
+    int h = 0;
+    if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+    return w;
+}
+
+int SdlWindow::outputHeight() const {
+    int w = 0;
+    int h = 0;
+    if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+    return h;
+}
+
+void SdlWindow::render(const FrameList& frame) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color clear = colorOf(frame.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+
+    scratch_.resize(frame.vertices.size());
+    for (std::size_t i = 0; i < frame.vertices.size(); ++i) {
+        const Vertex& v = frame.vertices[i];
+        scratch_[i] = {{v.x, v.y}, colorOf(v.color), {v.u, v.v}};
+    }
+    for (const DrawCall& call : frame.calls) {
+        if (call.firstVertex > scratch_.size() || call.vertexCount > scratch_.size() - call.firstVertex) {
+            continue;
+        }
+        SDL_Texture* texture = nullptr;
+        if (call.texture != 0) {
+            auto found = textures_.find(call.texture);
+            if (found == textures_.end() || found->second.gpu == nullptr) {
+                continue;
+            }
+            texture = found->second.gpu;
+        }
+        if (call.clipped) {
+            SDL_Rect clip = pixelRect(call.clip);
+            if (clip.w == 0 || clip.h == 0) {
+                continue;
+            }
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        // Textures hold straight alpha, so SDL's standard modes blend them correctly; they
+        // are also the only ones the software driver has.
+        SDL_BlendMode blend = call.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        if (texture != nullptr) {
+            SDL_SetTextureBlendMode(texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, blend);
+        }
+        SDL_RenderGeometry(renderer_, texture, scratch_.data() + call.firstVertex,
+                           static_cast<int>(call.vertexCount), nullptr, 0);
+    }
+}
+
+void SdlWindow::draw(const FrameList& frame) {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    render(frame);
+    SDL_RenderPresent(renderer_);
+    lastFrame_.clearColor = frame.clearColor;
+    lastFrame_.vertices = frame.vertices;
+    lastFrame_.calls = frame.calls;
+}
+
+Bitmap SdlWindow::captureBackBuffer() {
+    Bitmap shot;
+    if (renderer_ == nullptr) {
+        return shot;
+    }
+    render(lastFrame_);
+    shot.width = outputWidth();
+    shot.height = outputHeight();
+    shot.rgba.resize(static_cast<std::size_t>(shot.width) * shot.height * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.rgba.data(), shot.width * 4) !=
+        0) {
+        return {};
+    }
+    // What was presented is opaque, whatever the driver leaves in the alpha channel.
+    for (std::size_t i = 3; i < shot.rgba.size(); i += 4) {
+        shot.rgba[i] = 0xFF;
+    }
+    return shot;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/window/Window.h"
+
+namespace platform::sdl {
+
+/// The window on SDL's video and renderer. Events are handled in SdlWindow.cpp, the GPU
+/// side (textures, drawing, read-back) in SdlRendering.cpp.
+class SdlWindow final : public Window {
+public:
+    explicit SdlWindow(const WindowOptions& options);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Painter
+    TextureId createTexture(const Bitmap& pixels, bool smooth) override;
+    void destroyTexture(TextureId texture) override;
+    void draw(const FrameList& frame) override;
+    int outputWidth() const override;
+    int outputHeight() const override;
+    Bitmap captureBackBuffer() override;
+
+    // Window
+    bool tryProfile(std::string_view profile) override;
+    std::string_view profile() const override { return profile_; }
+    std::string videoDriver() const override;
+    Size fullScreenSize() const override { return fullScreenSize_; }
+    Size windowSize() const override;
+    float pixelScale() const override;
+    void setWindowSize(Size points) override;
+    void setFullScreen(bool on) override;
+    bool isFullScreen() const override;
+    Rect viewport() const override { return viewport_; }
+    void setInputListener(InputListener* listener) override { listener_ = listener; }
+    void setCursorVisible(bool visible) override;
+    std::string clipboardText() const override;
+    void setClipboardText(const std::string& utf8) override;
+    void pumpEvents() override;
+    void waitForEvent(int timeoutMs) override;
+    void wake() override;
+    bool isResting() const override;
+    int contextRestores() const override { return contextRestores_; }
+    void simulateContextLoss() override;
+
+private:
+    struct KeptTexture {
+        Bitmap pixels;  ///< Kept to bring the texture back after a lost context.
+        bool smooth = false;
+        SDL_Texture* gpu = nullptr;
+    };
+
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleMouseButton(const SDL_MouseButtonEvent& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    Point deviceFromWindow(float x, float y) const;
+    void refit();
+
+    SDL_Texture* upload(const KeptTexture& texture);
+    void recreateTextures();
+    void dropRenderer();
+    void render(const FrameList& frame);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::string profile_;
+    Size fullScreenSize_;
+    Rect viewport_;
+    InputListener* listener_ = nullptr;
+    std::uint32_t wakeEvent_ = 0;
+    bool mouseDown_ = false;
+    std::map<SDL_FingerID, int> fingers_;  ///< SDL's finger ids to our touch ids.
+
+    std::unordered_map<TextureId, KeptTexture> textures_;
+    TextureId nextTexture_ = 1;
+    int contextRestores_ = 0;
+    FrameList lastFrame_;  ///< Drawn again for a read-back, since SDL leaves the presented buffer undefined.
+    std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace platform::sdl
