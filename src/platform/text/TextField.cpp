@@ -1,0 +1,164 @@
+#include "platform/text/TextField.h"
+
+#include <cmath>
+
+#include "platform/text/Utf8.h"
+
+namespace platform {
+
+TextField::TextField(float width, float height, std::string text, TextFormat format)
+    : text_(std::move(text)), format_(std::move(format)) {
+    box_.width = width;
+    box_.height = height;
+}
+
+void TextField::setText(std::string utf8) {
+    if (utf8 != text_) {
+        text_ = std::move(utf8);
+        invalidate();
+    }
+}
+
+void TextField::setFormat(const TextFormat& format) {
+    if (!(format == format_)) {
+        format_ = format;
+        invalidate();
+    }
+}
+
+void TextField::setFontName(std::string name) {
+    TextFormat f = format_;
+    f.font = std::move(name);
+    setFormat(f);
+}
+
+void TextField::setFontSize(float size) {
+    TextFormat f = format_;
+    f.size = size;
+    setFormat(f);
+}
+
+void TextField::setBold(bool bold) {
+    TextFormat f = format_;
+    f.bold = bold;
+    setFormat(f);
+}
+
+void TextField::setItalic(bool italic) {
+    TextFormat f = format_;
+    f.italic = italic;
+    setFormat(f);
+}
+
+void TextField::setHorizontalAlign(HorizontalAlign align) {
+    TextFormat f = format_;
+    f.horizontal = align;
+    setFormat(f);
+}
+
+void TextField::setVerticalAlign(VerticalAlign align) {
+    TextFormat f = format_;
+    f.vertical = align;
+    setFormat(f);
+}
+
+void TextField::setKerning(bool on) {
+    TextFormat f = format_;
+    f.kerning = on;
+    setFormat(f);
+}
+
+void TextField::setColor(std::uint32_t rgb) {
+    // The colour is a tint of the glyphs: the layout stays.
+    format_.color = rgb & 0xFFFFFF;
+}
+
+void TextField::setWordWrap(bool on) {
+    box_.wordWrap = on;
+    invalidate();
+}
+
+void TextField::setAutoSize(AutoSize autoSize) {
+    box_.autoSize = autoSize;
+    invalidate();
+}
+
+void TextField::setShrinkToFit(bool on) {
+    box_.shrinkToFit = on;
+    invalidate();
+}
+
+void TextField::setWidth(float w) {
+    box_.width = w;
+    invalidate();
+}
+
+void TextField::setHeight(float h) {
+    box_.height = h;
+    invalidate();
+}
+
+Rect TextField::localBounds() const {
+    const TextLayout& l = layout();
+    return {0, 0, l.width, l.height};
+}
+
+Rect TextField::textBounds() const {
+    return layout().textBounds;
+}
+
+const TextLayout& TextField::layout() const {
+    return layoutFor(layoutScale_);
+}
+
+const TextLayout& TextField::layoutFor(float pixelScale) const {
+    if (stale_ || pixelScale != layoutScale_) {
+        std::shared_ptr<Font> font = findFont(format_.font);
+        if (font) {
+            layout_ = layoutText(decodeUtf8(text_), *font, format_, box_, pixelScale);
+        } else {
+            // Without its font a field draws nothing but keeps its box.
+            layout_ = {};
+            layout_.width = box_.width;
+            layout_.height = box_.height;
+            layout_.fontSize = format_.size;
+        }
+        layoutScale_ = pixelScale;
+        stale_ = false;
+    }
+    return layout_;
+}
+
+void TextField::draw(FrameBuilder& builder, const RenderState& state) const {
+    const Matrix& m = state.matrix;
+    float pixelScale = std::hypot(m.a, m.b);
+    if (pixelScale <= 0) {
+        return;
+    }
+    const TextLayout& l = layoutFor(pixelScale);
+    // Moves the field's origin onto a whole device pixel; the layout has put each glyph
+    // on a whole pixel from there. Rotated or skewed text has no pixel grid to meet.
+    float dx = 0;
+    float dy = 0;
+    if (m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0) {
+        dx = (std::round(m.tx) - m.tx) / m.a;
+        dy = (std::round(m.ty) - m.ty) / m.d;
+    }
+    const std::uint32_t tint = 0xFF000000 | format_.color;
+    for (const PlacedGlyph& g : l.glyphs) {
+        if (!g.texture.valid()) {
+            continue;
+        }
+        float left = g.box.x + dx;
+        float top = g.box.y + dy;
+        float right = left + g.box.width;
+        float bottom = top + g.box.height;
+        const Vertex corners[4] = {{left, top, g.texture.u0(), g.texture.v0(), tint},
+                                   {right, top, g.texture.u1(), g.texture.v0(), tint},
+                                   {left, bottom, g.texture.u0(), g.texture.v1(), tint},
+                                   {right, bottom, g.texture.u1(), g.texture.v1(), tint}};
+        builder.addQuad(state, g.texture.id(), corners);
+    }
+}
+
+}  // namespace platform
