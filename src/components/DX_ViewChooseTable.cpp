@@ -76,7 +76,9 @@ DX_ViewChoseTable::DX_ViewChoseTable(platform::Point hidden, platform::Point sho
     initTimeline(PANEL_SECONDS, PANEL_SECONDS, popHidden(), popShown());
 }
 
-DX_ViewChoseTable::~DX_ViewChoseTable() { removeListeners(); }
+DX_ViewChoseTable::~DX_ViewChoseTable() {
+    removeListeners();
+}
 
 bool DX_ViewChoseTable::hasTable(std::size_t slot) const {
     return model_.tableArray() && slot < model_.tableArray()->size();
@@ -97,8 +99,8 @@ void DX_ViewChoseTable::updateFromModel(platform::Event* /*event*/) {
             continue;
         }
         const DX_TableRecord& record = (*model_.tableArray())[i];
-        const std::string stake = game_table::stakeText(record.betMax.value_or(0), record.tableMultiplier.value_or(0),
-                                                        record.typeName.value_or(""));
+        const std::string stake = game_table::stakeText(
+            record.betMax.value_or(0), record.tableMultiplier.value_or(0), record.typeName.value_or(""));
         slot.tableLabel.setText(game_table::tableButtonText(record.tableName.value_or(""), stake));
         slot.leave.setAlpha(hasBets(i) ? DIMMED : 1);
     }
@@ -126,8 +128,10 @@ void DX_ViewChoseTable::addListeners() {
     listening_ = true;
     model_.addEventListener(Model::CHANGE, this, &DX_ViewChoseTable::onChange);
     for (Slot& slot : slots_) {
-        slot.table.addEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewChoseTable::onTableTriggered);
-        slot.leave.addEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewChoseTable::onLeaveTriggered);
+        slot.table.addEventListener(platform::DisplayEvent::Triggered, this,
+                                    &DX_ViewChoseTable::onTableTriggered);
+        slot.leave.addEventListener(platform::DisplayEvent::Triggered, this,
+                                    &DX_ViewChoseTable::onLeaveTriggered);
     }
 }
 
@@ -135,8 +139,10 @@ void DX_ViewChoseTable::removeListeners() {
     listening_ = false;
     model_.removeEventListener(Model::CHANGE, this, &DX_ViewChoseTable::onChange);
     for (Slot& slot : slots_) {
-        slot.table.removeEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewChoseTable::onTableTriggered);
-        slot.leave.removeEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewChoseTable::onLeaveTriggered);
+        slot.table.removeEventListener(platform::DisplayEvent::Triggered, this,
+                                       &DX_ViewChoseTable::onTableTriggered);
+        slot.leave.removeEventListener(platform::DisplayEvent::Triggered, this,
+                                       &DX_ViewChoseTable::onLeaveTriggered);
     }
 }
 
@@ -156,7 +162,9 @@ void DX_ViewChoseTable::onShowStartHandler() {
     updateFromModel();
 }
 
-void DX_ViewChoseTable::onChange(platform::Event& event) { updateFromModel(&event); }
+void DX_ViewChoseTable::onChange(platform::Event& event) {
+    updateFromModel(&event);
+}
 
 std::size_t DX_ViewChoseTable::slotOf(const platform::Event& event, bool leave) const {
     for (std::size_t i = 0; i < SLOTS; ++i) {
@@ -168,9 +176,13 @@ std::size_t DX_ViewChoseTable::slotOf(const platform::Event& event, bool leave) 
     return SLOTS;
 }
 
-void DX_ViewChoseTable::onTableTriggered(platform::Event& event) { chooseTable(slotOf(event, false)); }
+void DX_ViewChoseTable::onTableTriggered(platform::Event& event) {
+    chooseTable(slotOf(event, false));
+}
 
-void DX_ViewChoseTable::onLeaveTriggered(platform::Event& event) { leaveTable(slotOf(event, true)); }
+void DX_ViewChoseTable::onLeaveTriggered(platform::Event& event) {
+    leaveTable(slotOf(event, true));
+}
 
 void DX_ViewChoseTable::chooseTable(std::size_t slot) {
     if (!hasTable(slot)) {
@@ -195,8 +207,8 @@ void DX_ViewChoseTable::leaveTable(std::size_t slot) {
         if (RG_Root::popUp != nullptr) {
             RG_Root::popUp->showConfirmation(
                 DX_Messages::POPUP_TITLE_NOTIFICATION,
-                slot == 0 ? DX_Messages::QUIT_TABLE_A_DISABLE : DX_Messages::QUIT_TABLE_B_DISABLE, {}, {}, false,
-                "OK");
+                slot == 0 ? DX_Messages::QUIT_TABLE_A_DISABLE : DX_Messages::QUIT_TABLE_B_DISABLE, {}, {},
+                false, "OK");
         }
         return;
     }

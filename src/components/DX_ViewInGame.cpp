@@ -42,7 +42,8 @@ DX_ViewInGame::DX_ViewInGame(platform::Point hidden, platform::Point shown)
                        leftText(table_layout::RED)),
       _fullHouseQD(table_layout::FULL_HOUSE.width, table_layout::FULL_HOUSE.height, 0x000000),
       _labelCredit(table_layout::CREDIT_LABEL.width, table_layout::CREDIT_LABEL.height,
-                   DX_Messages::TEXTFIELD_INGAME_CREDIT, leftText(CREDIT_COLOR, table_layout::SMALL_FONT_SIZE)),
+                   DX_Messages::TEXTFIELD_INGAME_CREDIT,
+                   leftText(CREDIT_COLOR, table_layout::SMALL_FONT_SIZE)),
       _accountBalance(table_layout::BALANCE.width, table_layout::BALANCE.height, "0", "Verdana", 14,
                       CREDIT_COLOR),
       _buttonRefreshCredit("Small", "Refresh Credit"),
@@ -106,7 +107,9 @@ void DX_ViewInGame::setIsBusy(bool busy) {
     }
 }
 
-void DX_ViewInGame::onModelChange(platform::Event& event) { updateFromModel(&event); }
+void DX_ViewInGame::onModelChange(platform::Event& event) {
+    updateFromModel(&event);
+}
 
 void DX_ViewInGame::updateFromModel(platform::Event* event) {
     if (event == nullptr) {
@@ -184,11 +187,17 @@ void DX_ViewInGame::updateAll() {
     updateIncrementalBet();
 }
 
-void DX_ViewInGame::updateNickName() { _name.setText(game_table::shortNickname(_modelUser.userNickname())); }
+void DX_ViewInGame::updateNickName() {
+    _name.setText(game_table::shortNickname(_modelUser.userNickname()));
+}
 
-void DX_ViewInGame::updateGameCredit() { _accountBalance.setNumber(_modelUser.gameCredit()); }
+void DX_ViewInGame::updateGameCredit() {
+    _accountBalance.setNumber(_modelUser.gameCredit());
+}
 
-void DX_ViewInGame::updateFullHouseChoice() { _fullHouseChoice.setText("FULL = " + model_.fullHouseChoice()); }
+void DX_ViewInGame::updateFullHouseChoice() {
+    _fullHouseChoice.setText("FULL = " + model_.fullHouseChoice());
+}
 
 void DX_ViewInGame::updateTableMultiplier() {
     _roomType.setText(game_table::tableTypeText(model_.tableMultiplier(), model_.maxBet()));
@@ -208,7 +217,9 @@ void DX_ViewInGame::updateRedBonusTop() {
     }
 }
 
-void DX_ViewInGame::updateRedBonusBottom() { _redBonusBottom.setNumber(model_.redBonusBottom()); }
+void DX_ViewInGame::updateRedBonusBottom() {
+    _redBonusBottom.setNumber(model_.redBonusBottom());
+}
 
 void DX_ViewInGame::updateWinningHandBonuses() {
     for (std::size_t i = 0; i < _combinations.size(); ++i) {
@@ -216,7 +227,9 @@ void DX_ViewInGame::updateWinningHandBonuses() {
     }
 }
 
-void DX_ViewInGame::updateDealButton() { _buttonDeal.setVisible(model_.numOfBet() != 0); }
+void DX_ViewInGame::updateDealButton() {
+    _buttonDeal.setVisible(model_.numOfBet() != 0);
+}
 
 void DX_ViewInGame::updateHandStep() {
     _infoStep.setText(game_table::handStepText(model_.handStep(), model_.numOfBet(), model_.isLastBet()));
@@ -242,7 +255,8 @@ void DX_ViewInGame::updateExtraBonus() {
 
 void DX_ViewInGame::updatePromoCredit() {
     const bool promo = model_.usedPromoCredit() > 0;
-    _labelCredit.setText(promo ? DX_Messages::TEXTFIELD_INGAME_PROMO_BALANCE : DX_Messages::TEXTFIELD_INGAME_CREDIT);
+    _labelCredit.setText(promo ? DX_Messages::TEXTFIELD_INGAME_PROMO_BALANCE
+                               : DX_Messages::TEXTFIELD_INGAME_CREDIT);
     const std::uint32_t color = promo ? PROMO_COLOR : CREDIT_COLOR;
     _labelCredit.setColor(color);
     _accountBalance.setColor(color);
@@ -284,14 +298,16 @@ void DX_ViewInGame::applyTheme() {
     for (platform::Button* button : {&_buttonBet, &_buttonDeal}) {
         button->setUpTexture(small);
         button->setDownTexture(small);
-        const platform::Rect& face = button == &_buttonBet ? table_layout::BET_BUTTON : table_layout::DEAL_BUTTON;
+        const platform::Rect& face =
+            button == &_buttonBet ? table_layout::BET_BUTTON : table_layout::DEAL_BUTTON;
         if (small.valid() && small.width() > 0 && small.height() > 0) {
             button->image().setScaleX(face.width / small.width());
             button->image().setScaleY(face.height / small.height());
         }
     }
     _buttonRefreshCredit.applyTheme();
-    for (auto [arrow, name] : {std::pair{&_buttonUpBet, "IMG_BetUp"}, std::pair{&_buttonDownBet, "IMG_BetDown"}}) {
+    for (auto [arrow, name] :
+         {std::pair{&_buttonUpBet, "IMG_BetUp"}, std::pair{&_buttonDownBet, "IMG_BetDown"}}) {
         const platform::Texture texture = currentThemeTexture(name);
         arrow->setUpTexture(texture);
         arrow->setDownTexture(texture);
@@ -318,9 +334,11 @@ void DX_ViewInGame::addListeners() {
         listening_ = true;
         model_.addEventListener(Model::CHANGE, this, &DX_ViewInGame::onModelChange);
         _modelUser.addEventListener(Model::CHANGE, this, &DX_ViewInGame::onModelChange);
-        _fullHouseQD.addEventListener(platform::DisplayEvent::Touch, this, &DX_ViewInGame::fullHouseChoiceHandler);
+        _fullHouseQD.addEventListener(platform::DisplayEvent::Touch, this,
+                                      &DX_ViewInGame::fullHouseChoiceHandler);
         _buttonBet.addEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewInGame::onBetTriggered);
-        _buttonDeal.addEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewInGame::onDealTriggered);
+        _buttonDeal.addEventListener(platform::DisplayEvent::Triggered, this,
+                                     &DX_ViewInGame::onDealTriggered);
         _buttonRefreshCredit.addEventListener(platform::DisplayEvent::Triggered, this,
                                               &DX_ViewInGame::onRefreshTriggered);
         addEventListener(platform::DisplayEvent::Touch, this, &DX_ViewInGame::onTouch);
@@ -338,7 +356,8 @@ void DX_ViewInGame::removeListeners() {
     listening_ = false;
     model_.removeEventListener(Model::CHANGE, this, &DX_ViewInGame::onModelChange);
     _modelUser.removeEventListener(Model::CHANGE, this, &DX_ViewInGame::onModelChange);
-    _fullHouseQD.removeEventListener(platform::DisplayEvent::Touch, this, &DX_ViewInGame::fullHouseChoiceHandler);
+    _fullHouseQD.removeEventListener(platform::DisplayEvent::Touch, this,
+                                     &DX_ViewInGame::fullHouseChoiceHandler);
     _buttonBet.removeEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewInGame::onBetTriggered);
     _buttonDeal.removeEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewInGame::onDealTriggered);
     _buttonRefreshCredit.removeEventListener(platform::DisplayEvent::Triggered, this,
@@ -352,12 +371,15 @@ void DX_ViewInGame::removeListeners() {
 
 void DX_ViewInGame::addButtonListeners() {
     _buttonUpBet.addEventListener(platform::DisplayEvent::Touch, this, &DX_ViewInGame::incrementalBetHandler);
-    _buttonDownBet.addEventListener(platform::DisplayEvent::Touch, this, &DX_ViewInGame::incrementalBetHandler);
+    _buttonDownBet.addEventListener(platform::DisplayEvent::Touch, this,
+                                    &DX_ViewInGame::incrementalBetHandler);
 }
 
 void DX_ViewInGame::removeButtonListener() {
-    _buttonUpBet.removeEventListener(platform::DisplayEvent::Touch, this, &DX_ViewInGame::incrementalBetHandler);
-    _buttonDownBet.removeEventListener(platform::DisplayEvent::Touch, this, &DX_ViewInGame::incrementalBetHandler);
+    _buttonUpBet.removeEventListener(platform::DisplayEvent::Touch, this,
+                                     &DX_ViewInGame::incrementalBetHandler);
+    _buttonDownBet.removeEventListener(platform::DisplayEvent::Touch, this,
+                                       &DX_ViewInGame::incrementalBetHandler);
 }
 
 void DX_ViewInGame::setToHiddenPosition() {

@@ -17,13 +17,16 @@ namespace {
 constexpr double BLINK_LEG_SECONDS = 0.12;
 constexpr int BLINK_LEGS = 6;
 
-std::string flag(bool value) { return value ? "true" : "false"; }
+std::string flag(bool value) {
+    return value ? "true" : "false";
+}
 
 std::shared_ptr<platform::Timeline> blink(platform::DisplayObject& target) {
     auto timeline = platform::Timeline::create(true);
     target.setAlpha(1);
     for (int leg = 0; leg < BLINK_LEGS; ++leg) {
-        timeline->add(platform::Tween::to(target, BLINK_LEG_SECONDS, {{platform::Property::Alpha, leg % 2 == 0 ? 0.0 : 1.0}},
+        timeline->add(platform::Tween::to(target, BLINK_LEG_SECONDS,
+                                          {{platform::Property::Alpha, leg % 2 == 0 ? 0.0 : 1.0}},
                                           platform::Ease::Linear));
     }
     timeline->tie(target.life());
@@ -31,13 +34,15 @@ std::shared_ptr<platform::Timeline> blink(platform::DisplayObject& target) {
     return timeline;
 }
 
-bool popUpShown() { return RG_Root::popUp != nullptr && RG_Root::popUp->isShown(); }
+bool popUpShown() {
+    return RG_Root::popUp != nullptr && RG_Root::popUp->isShown();
+}
 
 }  // namespace
 
 game_table::BetState DX_ViewInGame::betState() const {
-    return {model_.numOfBet(), model_.maxBet(), betSize_, model_.previousBet(), model_.isEndOfRound(),
-            model_.isLastBet()};
+    return {model_.numOfBet(),    model_.maxBet(),       betSize_,
+            model_.previousBet(), model_.isEndOfRound(), model_.isLastBet()};
 }
 
 std::vector<std::string> DX_ViewInGame::betTexts(const std::string& amount) const {
@@ -56,9 +61,15 @@ std::vector<std::string> DX_ViewInGame::betTexts(const std::string& amount) cons
             model_.subPlayingToken()};
 }
 
-void DX_ViewInGame::onBetTriggered(platform::Event& /*event*/) { bet(); }
-void DX_ViewInGame::onDealTriggered(platform::Event& /*event*/) { deal(); }
-void DX_ViewInGame::onRefreshTriggered(platform::Event& /*event*/) { refreshCredit(); }
+void DX_ViewInGame::onBetTriggered(platform::Event& /*event*/) {
+    bet();
+}
+void DX_ViewInGame::onDealTriggered(platform::Event& /*event*/) {
+    deal();
+}
+void DX_ViewInGame::onRefreshTriggered(platform::Event& /*event*/) {
+    refreshCredit();
+}
 
 void DX_ViewInGame::bet() {
     if (!_buttonBet.enabled() || _isBusy || popUpShown()) {
@@ -75,7 +86,8 @@ void DX_ViewInGame::bet() {
 }
 
 void DX_ViewInGame::deal() {
-    if (!_buttonDeal.enabled() || !_buttonBet.enabled() || model_.numOfBet() == 0 || _isBusy || popUpShown()) {
+    if (!_buttonDeal.enabled() || !_buttonBet.enabled() || model_.numOfBet() == 0 || _isBusy ||
+        popUpShown()) {
         return;
     }
     playSound(DX_SoundList::SOUND_DEAL);

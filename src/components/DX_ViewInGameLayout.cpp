@@ -1,11 +1,13 @@
-#include "components/DX_ViewInGame.h"
 #include "components/DX_ViewInGameLayout.h"
+#include "components/DX_ViewInGame.h"
 
 namespace {
 
 using namespace table_layout;
 
-void place(platform::DisplayObject& object, const platform::Rect& at) { object.setPosition(at.x, at.y); }
+void place(platform::DisplayObject& object, const platform::Rect& at) {
+    object.setPosition(at.x, at.y);
+}
 
 void centreLabel(platform::TextField& label, std::uint32_t color, float size) {
     platform::TextFormat format;
@@ -29,7 +31,8 @@ void DX_ViewInGame::buildLayout() {
         auto combination = std::make_unique<DX_Combination>(ROW_NAME, ROW_SCORE, FONT_SIZE, FONT_SIZE);
         combination->setCombinationText(std::string(row.name));
         combination->setTxtColor(WHITE);
-        const float x = PAYTABLE_LEFT + static_cast<float>(row.column) * (DX_Combination::kWidth + PAYTABLE_COLUMN_GAP);
+        const float x =
+            PAYTABLE_LEFT + static_cast<float>(row.column) * (DX_Combination::kWidth + PAYTABLE_COLUMN_GAP);
         combination->setPosition(x, PAYTABLE_TOP + static_cast<float>(row.line) * PAYTABLE_ROW_PITCH);
         addChild(*combination);
         _combinations.push_back(std::move(combination));
@@ -71,7 +74,9 @@ void DX_ViewInGame::buildLayout() {
     _buttonRefreshCredit.setAlpha(0);
     addChild(_buttonRefreshCredit);
 
-    auto bonusAt = [](int line) { return BONUS_TOP + static_cast<float>(line) * LINE; };
+    auto bonusAt = [](int line) {
+        return BONUS_TOP + static_cast<float>(line) * LINE;
+    };
     _redBonusTop.setPosition(BONUS_X, bonusAt(0));
     _redBonusTop.setHorizontalAlign(platform::HorizontalAlign::Left);
     addChild(_redBonusTop);

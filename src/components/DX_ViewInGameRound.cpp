@@ -21,7 +21,7 @@ using Prop = platform::Property;
 // Dealing.
 constexpr double DEAL_SLIDE_SECONDS = 0.1;
 constexpr double FLIP_SECONDS = 0.3;
-constexpr std::size_t ROUND_ENTRIES = 9;   ///< Slots 0 to 6, then the reveals of slots 1 and 3.
+constexpr std::size_t ROUND_ENTRIES = 9;  ///< Slots 0 to 6, then the reveals of slots 1 and 3.
 constexpr std::size_t FIRST_REVEAL = 7;
 constexpr double KICKER_DELAY = 0.0375;
 constexpr double KICKER_TINT_SECONDS = 0.05;
@@ -32,15 +32,15 @@ constexpr double WIN_BLINK_AT = 1.5;
 constexpr double WIN_TAP_AT = 1.75;
 
 // The result.
-constexpr double PART_GAP = 0.5;         ///< Before the winning-hand part, and before the sweep.
-constexpr double COUNT_DELAY = 1.5;      ///< From a section's texts to its counts.
+constexpr double PART_GAP = 0.5;     ///< Before the winning-hand part, and before the sweep.
+constexpr double COUNT_DELAY = 1.5;  ///< From a section's texts to its counts.
 constexpr double HAND_DELAY_AFTER_JP = 1;
-constexpr int BIG_HAND = 20;             ///< Hands from here on are named on screen.
+constexpr int BIG_HAND = 20;  ///< Hands from here on are named on screen.
 constexpr int ROW_DIVISOR = 300;
 constexpr int BONUS_DIVISOR = 1000;
 constexpr int JP_EXTRA_DIVISOR = 1000;
 constexpr double JP_RUN_SECONDS = 10;
-constexpr int JP_RUN_LAPS_STEPS = 31;    ///< Three laps and one step onto row 0.
+constexpr int JP_RUN_LAPS_STEPS = 31;  ///< Three laps and one step onto row 0.
 constexpr double JP_BLINK_AT = 10;
 constexpr double JP_SHOW_AT = 11.5;
 constexpr double JP_COUNT_AT = 13;
@@ -58,7 +58,9 @@ constexpr double SWEEP_STAGGER = 0.0375;
 constexpr double SWEEP_SECONDS = 0.05;
 constexpr float SWEEP_OFFSET = 256;  ///< Below the stage.
 
-DX_Theme* theme() { return RG_Root::themeManager != nullptr ? RG_Root::themeManager->currentTheme() : nullptr; }
+DX_Theme* theme() {
+    return RG_Root::themeManager != nullptr ? RG_Root::themeManager->currentTheme() : nullptr;
+}
 
 }  // namespace
 
@@ -110,7 +112,8 @@ void DX_ViewInGame::updateNextCardSet() {
         } else {
             DX_Card& card = *_cards[i];
             card.setCard(entry.face, entry.rank);
-            piece->add(platform::Tween::to(card.image(), DEAL_SLIDE_SECONDS, {{Prop::Y, 0}}, platform::Ease::CircOut),
+            piece->add(platform::Tween::to(card.image(), DEAL_SLIDE_SECONDS, {{Prop::Y, 0}},
+                                           platform::Ease::CircOut),
                        Position::at(0));
         }
         entry.needUpdate = false;
@@ -159,9 +162,10 @@ void DX_ViewInGame::generateAnimations() {
             if (slot < 0 || slot >= CARD_SLOTS) {
                 continue;
             }
-            piece->add(platform::Tween::to(_cards[static_cast<std::size_t>(slot)]->image(), KICKER_TINT_SECONDS,
-                                           {{Prop::Color, static_cast<double>(DX_Card::KICKER)}}),
-                       Position::at(KICKER_DELAY));
+            piece->add(
+                platform::Tween::to(_cards[static_cast<std::size_t>(slot)]->image(), KICKER_TINT_SECONDS,
+                                    {{Prop::Color, static_cast<double>(DX_Card::KICKER)}}),
+                Position::at(KICKER_DELAY));
         }
         enqueue(piece);
     }
@@ -198,7 +202,8 @@ void DX_ViewInGame::startWinningAnimation() {
     enqueue(piece);
 }
 
-std::shared_ptr<platform::Animation> DX_ViewInGame::generateCreditAnimation(double seconds, std::int32_t value) {
+std::shared_ptr<platform::Animation> DX_ViewInGame::generateCreditAnimation(double seconds,
+                                                                            std::int32_t value) {
     const double delta = static_cast<double>(value) * static_cast<double>(model_.tableMultiplier());
     auto count = platform::Tween::valueBy([this] { return static_cast<double>(_accountBalance.number()); },
                                           [this](double v) { _accountBalance.setNumber(v); }, delta, seconds,
@@ -222,9 +227,9 @@ std::shared_ptr<platform::Animation> DX_ViewInGame::countDownRow(DX_Combination&
     if (DX_Theme* t = theme()) {
         return t->generateCombinationAnimation(row, RED, ROW_DIVISOR);
     }
-    return platform::Tween::valueTo([&row] { return static_cast<double>(row.score()); },
-                                    [&row](double v) { row.setScore(v); }, 0,
-                                    game_table::countSeconds(row.score(), ROW_DIVISOR), platform::Ease::Linear);
+    return platform::Tween::valueTo(
+        [&row] { return static_cast<double>(row.score()); }, [&row](double v) { row.setScore(v); }, 0,
+        game_table::countSeconds(row.score(), ROW_DIVISOR), platform::Ease::Linear);
 }
 
 std::shared_ptr<platform::Timeline> DX_ViewInGame::generateJPAnimation() {
@@ -287,8 +292,9 @@ std::shared_ptr<platform::Timeline> DX_ViewInGame::generateJPAnimation() {
             },
             Position::at(end));
         if (t != nullptr) {
-            part->add(t->generateTotalScoreAnimation(extraPrize, NUMBER_X, NUMBER_Y, extraSeconds, COUNT_DELAY),
-                      Position::at(end));
+            part->add(
+                t->generateTotalScoreAnimation(extraPrize, NUMBER_X, NUMBER_Y, extraSeconds, COUNT_DELAY),
+                Position::at(end));
         }
         part->add(generateCreditAnimation(extraSeconds, extraPrize), Position::at(end + COUNT_DELAY));
         end += COUNT_DELAY + extraSeconds;
@@ -343,8 +349,9 @@ std::shared_ptr<platform::Timeline> DX_ViewInGame::generateWHAnimation() {
         end = start + seconds;
     }
 
-    game_table::RoundResult result{model_.greenBonus(),     model_.winningGreenBonuses(), model_.redBonusTop(),
-                                   model_.redBonusBottom(), model_.isFullhouseWin(),      model_.extraBonus()};
+    game_table::RoundResult result{model_.greenBonus(),     model_.winningGreenBonuses(),
+                                   model_.redBonusTop(),    model_.redBonusBottom(),
+                                   model_.isFullhouseWin(), model_.extraBonus()};
     for (const game_table::BonusSection& section : game_table::bonusSections(result)) {
         DX_NumberText* label = nullptr;
         switch (section.kind) {

@@ -22,7 +22,9 @@ std::string handName(std::int32_t code) {
     return std::string(DX_Const::INDONESIAN_TEXT[static_cast<std::size_t>(code)]);
 }
 
-int wrapRow(int value) { return value % ROW_COUNT; }
+int wrapRow(int value) {
+    return value % ROW_COUNT;
+}
 
 std::string nextFullHouseChoice(const std::string& current) {
     const auto* at = std::find(FULL_HOUSE_CYCLE.begin(), FULL_HOUSE_CYCLE.end(), current);
@@ -79,7 +81,9 @@ std::int32_t betAmount(const BetState& state) {
     return state.maxBet;
 }
 
-std::int32_t betSizeAtRedraw(const BetState& state) { return state.numOfBet <= 0 ? state.maxBet : state.lastBet(); }
+std::int32_t betSizeAtRedraw(const BetState& state) {
+    return state.numOfBet <= 0 ? state.maxBet : state.lastBet();
+}
 
 std::string shortNickname(const std::string& nickname) {
     // Counted in characters: a UTF-8 character starts at every byte that is no continuation.
@@ -104,11 +108,17 @@ std::string handStepText(std::int32_t handStep, std::int32_t numOfBet, bool isLa
     return numOfBet > 1 || isLastBet ? std::to_string(handStep) + "S" : "?S";
 }
 
-bool dealEndsStep(std::size_t cards) { return cards == 3 || cards == 5 || cards == 6 || cards == 7; }
+bool dealEndsStep(std::size_t cards) {
+    return cards == 3 || cards == 5 || cards == 6 || cards == 7;
+}
 
-bool staysBusy(std::int32_t numOfBet, bool isLastBet) { return isLastBet || numOfBet >= 4; }
+bool staysBusy(std::int32_t numOfBet, bool isLastBet) {
+    return isLastBet || numOfBet >= 4;
+}
 
-int countSeconds(std::int32_t value, int divisor) { return std::max(1, value / divisor); }
+int countSeconds(std::int32_t value, int divisor) {
+    return std::max(1, value / divisor);
+}
 
 std::vector<BonusSection> bonusSections(const RoundResult& r) {
     constexpr std::uint32_t green = 0x00FF00;

@@ -46,7 +46,7 @@ std::string handName(std::int32_t code);
 int wrapRow(int value);
 
 /// The full-house ranks the player steps through.
-inline constexpr std::array<std::string_view, 13> FULL_HOUSE_CYCLE{"A", "2", "3", "4", "5", "6", "7",
+inline constexpr std::array<std::string_view, 13> FULL_HOUSE_CYCLE{"A", "2", "3",  "4", "5", "6", "7",
                                                                    "8", "9", "10", "J", "Q", "K"};
 /// The rank after `current`; a text outside the cycle stays as it is.
 std::string nextFullHouseChoice(const std::string& current);

@@ -44,24 +44,32 @@ void DX_Card::setCardBounds(platform::Rect bounds) {
     fetchTexture();
 }
 
-void DX_Card::setKicker(bool kicker) { pImage.setColor(kicker ? KICKER : PLAIN); }
+void DX_Card::setKicker(bool kicker) {
+    pImage.setColor(kicker ? KICKER : PLAIN);
+}
 
 std::shared_ptr<platform::Timeline> DX_Card::generateFlipTimeline(std::int32_t face, std::int32_t rank,
                                                                   double seconds) {
     pFace = face;
     pRank = rank;
     auto flip = platform::Timeline::create(true);
-    auto narrow = platform::Tween::to(pImage, seconds / 2, {{platform::Property::ScaleX, 0}}, platform::Ease::SineIn);
+    auto narrow =
+        platform::Tween::to(pImage, seconds / 2, {{platform::Property::ScaleX, 0}}, platform::Ease::SineIn);
     narrow->tie(life()).onComplete([this] { fetchTexture(); });
     flip->add(narrow);
-    flip->add(platform::Tween::to(pImage, seconds / 2, {{platform::Property::ScaleX, 1}}, platform::Ease::SineOut));
+    flip->add(
+        platform::Tween::to(pImage, seconds / 2, {{platform::Property::ScaleX, 1}}, platform::Ease::SineOut));
     flip->play();
     return flip;
 }
 
-void DX_Card::hide() { pImage.setY(HIDDEN_OFFSET); }
+void DX_Card::hide() {
+    pImage.setY(HIDDEN_OFFSET);
+}
 
-void DX_Card::applyTheme() { fetchTexture(); }
+void DX_Card::applyTheme() {
+    fetchTexture();
+}
 
 void DX_Card::fetchTexture() {
     // A card the theme has no picture of shows the back.
