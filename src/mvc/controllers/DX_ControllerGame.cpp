@@ -33,7 +33,9 @@ void setElement(Property<std::vector<T>>& field, std::int32_t index, T value) {
 
 }  // namespace
 
-DX_ControllerGame::DX_ControllerGame(DX_ModelGame& model) : model_(model) { replaceTimeline(false); }
+DX_ControllerGame::DX_ControllerGame(DX_ModelGame& model) : model_(model) {
+    replaceTimeline(false);
+}
 
 void DX_ControllerGame::replaceTimeline(bool paused) {
     model_.animation = DX_ModelGame::newTimeline ? DX_ModelGame::newTimeline(paused) : nullptr;
@@ -48,7 +50,9 @@ void DX_ControllerGame::setMultiplier(std::int32_t key, std::int32_t value) {
 void DX_ControllerGame::setGreenBonus(std::int32_t index, std::int32_t value) {
     setElement(model_.greenBonus, index, value);
 }
-void DX_ControllerGame::setKicker(std::int32_t index, std::int32_t value) { setElement(model_.kickers, index, value); }
+void DX_ControllerGame::setKicker(std::int32_t index, std::int32_t value) {
+    setElement(model_.kickers, index, value);
+}
 void DX_ControllerGame::setWinningHandBonus(std::int32_t index, std::int32_t value) {
     setElement(model_.winningHandBonuses, index, value);
 }
@@ -70,7 +74,9 @@ void DX_ControllerGame::setPreviousBetAt(std::int32_t index, std::int32_t value)
     setElement(model_.previousBet, index, value);
 }
 
-void DX_ControllerGame::setNextCardSet(std::vector<DX_CardEntry> cards) { model_.nextCardSet.set(std::move(cards)); }
+void DX_ControllerGame::setNextCardSet(std::vector<DX_CardEntry> cards) {
+    model_.nextCardSet.set(std::move(cards));
+}
 
 void DX_ControllerGame::pushCard(DX_CardEntry card) {
     std::vector<DX_CardEntry>& cards = model_.nextCardSet.quietly();
@@ -151,8 +157,8 @@ void DX_ControllerGame::setTable(std::int32_t slot) {
 void DX_ControllerGame::cleanup() {
     // The winnings are credited before step 8 clears them, so a second clean-up adds nothing.
     DX_ControllerUser& user = RG_Root::MVC->controllerUser;
-    user.setCredit(credit::plus(user.model().gameCredit(),
-                                credit::inAccountUnits(model_.totalWinningAmount(), model_.tableMultiplier())));
+    user.setCredit(credit::plus(user.model().gameCredit(), credit::inAccountUnits(model_.totalWinningAmount(),
+                                                                                  model_.tableMultiplier())));
     setPreviousBet({0, 0, 0, 0});
     setKickers({});
     setNextCardSet({});
@@ -188,8 +194,9 @@ void DX_ControllerGame::addCredit(std::int32_t amount) {
         setTableCredit(credit::plus(model_.activeTableCredit(), amount));
     } else if (model_.activeTableCredit() >= TABLE_CREDIT_CAP) {
         if (RG_Root::popUp) {
-            RG_Root::popUp->showConfirmation(DX_Messages::POPUP_TITLE_NOTIFICATION, DX_Messages::NOTIF_MAX_TABLE_CREDIT,
-                                             {}, {}, false, DX_Messages::BUTTON_OK);
+            RG_Root::popUp->showConfirmation(DX_Messages::POPUP_TITLE_NOTIFICATION,
+                                             DX_Messages::NOTIF_MAX_TABLE_CREDIT, {}, {}, false,
+                                             DX_Messages::BUTTON_OK);
         }
     }
 }
@@ -204,6 +211,7 @@ bool DX_ControllerGame::reduceTableCredit(std::int32_t unit) {
     const std::int32_t moved = onTable > 0 ? onTable / unit * unit : 0;
     setTableCredit(onTable - moved);
     DX_ControllerUser& user = RG_Root::MVC->controllerUser;
-    user.setCredit(credit::plus(user.model().gameCredit(), credit::inAccountUnits(moved, model_.tableMultiplier())));
+    user.setCredit(
+        credit::plus(user.model().gameCredit(), credit::inAccountUnits(moved, model_.tableMultiplier())));
     return moreThanOneUnit;
 }

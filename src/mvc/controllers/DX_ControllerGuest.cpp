@@ -225,6 +225,8 @@ void DX_ControllerGuest::installUpdate() {
         onDownloadFailure("the installer could not be started");
         return;
     }
+    // The installer runs from its folder, so the folder stays on disk.
+    updateFolder.reset();
     closeGame();
 }
 

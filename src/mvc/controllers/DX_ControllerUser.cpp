@@ -10,11 +10,17 @@ void DX_ControllerUser::reduceCredit(std::int32_t amount) {
     }
 }
 
-void DX_ControllerUser::addCredit(std::int32_t amount) { setCredit(credit::plus(model_.gameCredit(), amount)); }
+void DX_ControllerUser::addCredit(std::int32_t amount) {
+    setCredit(credit::plus(model_.gameCredit(), amount));
+}
 
-void DX_ControllerUser::refreshOrResume(platform::Event*) { RG_Root::request->requestCreditBalance(model_.token()); }
+void DX_ControllerUser::refreshOrResume(platform::Event*) {
+    RG_Root::request->requestCreditBalance(model_.token());
+}
 
-void DX_ControllerUser::refreshCredit(platform::Event*) { RG_Root::request->requestCreditBalance(model_.token()); }
+void DX_ControllerUser::refreshCredit(platform::Event*) {
+    RG_Root::request->requestCreditBalance(model_.token());
+}
 
 void DX_ControllerUser::checkCreditModified(platform::Event*) {
     RG_Root::request->userIsCreditModified(model_.token());
