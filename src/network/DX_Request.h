@@ -7,9 +7,9 @@
 class DX_Request {
 public:
     virtual ~DX_Request() = default;
-    virtual void playerLogin(const std::string& username, const std::string& password, const std::string& externalIP,
-                             const std::string& captcha = "", const std::string& clientType = "0",
-                             const std::string& siteCode = "0") {
+    virtual void playerLogin(const std::string& username, const std::string& password,
+                             const std::string& externalIP, const std::string& captcha = "",
+                             const std::string& clientType = "0", const std::string& siteCode = "0") {
         (void)username, (void)password, (void)externalIP, (void)captcha, (void)clientType, (void)siteCode;
     }
     virtual void requestCreditBalance(const std::string& token) { (void)token; }

@@ -156,12 +156,14 @@ struct DX_Messages {
     static constexpr const char* ERROR_ID_NULL = "ID pemain tidak boleh kosong.";
     static constexpr const char* ERROR_ID_LENGTH_INVALID = "Panjang ID pemain harus 6 sampai 12 karakter.";
     static constexpr const char* ERROR_PASSWORD_NULL = "Kata sandi tidak boleh kosong.";
-    static constexpr const char* ERROR_PASSWORD_LENGTH_INVALID = "Panjang kata sandi harus 6 sampai 12 karakter.";
+    static constexpr const char* ERROR_PASSWORD_LENGTH_INVALID =
+        "Panjang kata sandi harus 6 sampai 12 karakter.";
     static constexpr const char* ERROR_CONFPASSWORD_NULL = "Konfirmasi kata sandi tidak boleh kosong.";
     static constexpr const char* ERROR_PASSWORD_NOT_SAME = "Kata sandi dan konfirmasi kata sandi tidak sama.";
     static constexpr const char* ERROR_PASSWORD_INVALID = "Kata sandi hanya boleh berisi huruf dan angka.";
     static constexpr const char* ERROR_PHONE_NULL = "Nomor ponsel tidak boleh kosong.";
-    static constexpr const char* ERROR_PHONE_LENGTH_INVALID = "Panjang nomor ponsel harus 10 sampai 13 angka.";
+    static constexpr const char* ERROR_PHONE_LENGTH_INVALID =
+        "Panjang nomor ponsel harus 10 sampai 13 angka.";
     static constexpr const char* ERROR_ACCNUMBER_NULL = "Nomor rekening tidak boleh kosong.";
     static constexpr const char* ERROR_ACCNUMBER_LENGTH_INVALID = "Panjang nomor rekening tidak sesuai.";
     static constexpr const char* ERROR_ACCNAME_NULL = "Nama pemilik rekening tidak boleh kosong.";
@@ -177,10 +179,12 @@ struct DX_Messages {
     static constexpr const char* ERROR_ACC_NUMBER_EMPTY = "Nomor rekening tidak boleh kosong.";
 
     // Notices.
-    static constexpr const char* NOTIF_INSUFFICIENT_CREDIT = "Kredit tidak mencukupi. Silakan tambahkan kredit anda.";
+    static constexpr const char* NOTIF_INSUFFICIENT_CREDIT =
+        "Kredit tidak mencukupi. Silakan tambahkan kredit anda.";
     static constexpr const char* NOTIF_CREDIT_CANCELATION =
         "Untuk melakukan cancel kredit, silakan keluar dari permainan, lalu login kembali.";
-    static constexpr const char* NOTIF_MAX_TABLE_CREDIT = "Kredit meja sudah mencapai batas maksimum yang diijinkan.";
+    static constexpr const char* NOTIF_MAX_TABLE_CREDIT =
+        "Kredit meja sudah mencapai batas maksimum yang diijinkan.";
     static constexpr const char* NOTIF_USERNAME_EMAIL_EMPTY = "ID pemain dan sandi tidak boleh dikosongkan.";
     static constexpr const char* NOTIF_SUCCESS_UPDATE_ACC_NUMBER =
         "Nomor rekening berhasil disimpan. Proses validasi terhadap nomor rekening akan segera dilakukan.";
@@ -215,19 +219,25 @@ struct DX_Messages {
         "Apakah anda ingin meninggalkan meja pertama & menggantung meja kedua dan kembali ke layar login?";
     static constexpr const char* EXIT_B_TABLE =
         "Apakah anda ingin meninggalkan meja kedua & menggantung meja pertama dan kembali ke layar login?";
-    static constexpr const char* EXIT_BOTH_TABLE2 = "APAKAH ANDA INGIN MENINGGALKAN KEDUA MEJA DAN KELUAR PERMAINAN?";
+    static constexpr const char* EXIT_BOTH_TABLE2 =
+        "APAKAH ANDA INGIN MENINGGALKAN KEDUA MEJA DAN KELUAR PERMAINAN?";
     static constexpr const char* EXIT_A_TABLE2 =
         "Apakah anda ingin meninggalkan meja pertama & menggantung meja kedua dan keluar permainan?";
     static constexpr const char* EXIT_B_TABLE2 =
         "Apakah anda ingin meninggalkan meja kedua & menggantung meja pertama dan keluar permainan?";
 
     // Exit questions that hold both open tables.
-    static constexpr const char* HOLD_BOTH_TABLE = "Apakah anda ingin menggantung kedua meja dan kembali ke layar login?";
-    static constexpr const char* HOLD_BOTH_TABLE2 = "Apakah anda ingin menggantung kedua meja dan keluar permainan?";
+    static constexpr const char* HOLD_BOTH_TABLE =
+        "Apakah anda ingin menggantung kedua meja dan kembali ke layar login?";
+    static constexpr const char* HOLD_BOTH_TABLE2 =
+        "Apakah anda ingin menggantung kedua meja dan keluar permainan?";
 
     // Leaving one of two open tables.
-    static constexpr const char* QUIT_TABLE_A = "Apakah anda ingin keluar meja pertama dan melanjutkan meja kedua?";
-    static constexpr const char* QUIT_TABLE_B = "Apakah anda ingin keluar meja kedua dan melanjutkan meja pertama?";
-    static constexpr const char* QUIT_TABLE_A_DISABLE = "Anda harus mengosongkan meja pertama terlebih dahulu";
+    static constexpr const char* QUIT_TABLE_A =
+        "Apakah anda ingin keluar meja pertama dan melanjutkan meja kedua?";
+    static constexpr const char* QUIT_TABLE_B =
+        "Apakah anda ingin keluar meja kedua dan melanjutkan meja pertama?";
+    static constexpr const char* QUIT_TABLE_A_DISABLE =
+        "Anda harus mengosongkan meja pertama terlebih dahulu";
     static constexpr const char* QUIT_TABLE_B_DISABLE = "Anda harus mengosongkan meja kedua terlebih dahulu";
 };

@@ -22,4 +22,6 @@ void debugTrace(std::string_view line) {
 #endif
 }
 
-void setDebugTraceSink(std::function<void(std::string_view)> newSink) { sink() = std::move(newSink); }
+void setDebugTraceSink(std::function<void(std::string_view)> newSink) {
+    sink() = std::move(newSink);
+}

@@ -13,8 +13,9 @@ public:
     virtual ~RG_Confirmation() = default;
     /// Fills and shows the dialog. A callback carries its own arguments.
     virtual void showConfirmation(const std::string& title, const std::string& text, Callback yes = {},
-                                  Callback no = {}, bool showNoButton = true, const std::string& yesLabel = "Ya",
-                                  const std::string& noLabel = "Tidak", std::uint32_t textColour = 0xFFFFFF) {
+                                  Callback no = {}, bool showNoButton = true,
+                                  const std::string& yesLabel = "Ya", const std::string& noLabel = "Tidak",
+                                  std::uint32_t textColour = 0xFFFFFF) {
         (void)title, (void)text, (void)yes, (void)no, (void)showNoButton, (void)yesLabel, (void)noLabel,
             (void)textColour;
     }

@@ -17,7 +17,9 @@ public:
 
     DX_ModelGame& model() const { return model_; }
 
-    void setMultipliers(std::map<std::int32_t, std::int32_t> value) { model_.WHMultipliers.set(std::move(value)); }
+    void setMultipliers(std::map<std::int32_t, std::int32_t> value) {
+        model_.WHMultipliers.set(std::move(value));
+    }
     void setTableID(std::string value) { model_.tableID.set(std::move(value)); }
     void setTableName(std::string value) { model_.tableName.set(std::move(value)); }
     void setTableTempName(std::string value) { model_.tableTempName.set(std::move(value)); }
@@ -30,7 +32,9 @@ public:
     void setGreenBonuses(std::vector<std::int32_t> value) { model_.greenBonus.set(std::move(value)); }
     void setCurrentTable(std::int32_t value) { model_.currentTable.set(value); }
     void setKickers(std::vector<std::int32_t> value) { model_.kickers.set(std::move(value)); }
-    void setWinningHandBonuses(std::vector<std::int32_t> value) { model_.winningHandBonuses.set(std::move(value)); }
+    void setWinningHandBonuses(std::vector<std::int32_t> value) {
+        model_.winningHandBonuses.set(std::move(value));
+    }
     void setSubToken(std::string value) { model_.subToken.set(std::move(value)); }
     void setSubPlayingToken(std::string value) { model_.subPlayingToken.set(std::move(value)); }
     void setHandStep(std::int32_t value) { model_.handStep.set(value); }
@@ -48,7 +52,9 @@ public:
     void setRedBonusTop(std::int32_t value) { model_.redBonusTop.set(value); }
     void setExtraBonus(std::int32_t value) { model_.extraBonus.set(value); }
     void setIsFullhouseWin(bool value) { model_.isFullhouseWin.set(value); }
-    void setWinningGreenBonuses(std::vector<std::int32_t> value) { model_.winningGreenBonuses.set(std::move(value)); }
+    void setWinningGreenBonuses(std::vector<std::int32_t> value) {
+        model_.winningGreenBonuses.set(std::move(value));
+    }
     void setJpExtraTag(std::int32_t value) { model_.jpExtraTag.set(value); }
     void setJpExtraBonusPrize(std::int32_t value) { model_.jpExtraBonusPrize.set(value); }
     void setJpBonus(std::int32_t value) { model_.jpBonus.set(value); }
@@ -56,7 +62,9 @@ public:
     void setHistoryId(std::int32_t value) { model_.historyId.set(value); }
     void setUsedPromoCredit(double value) { model_.usedPromoCredit.set(value); }
     void setIsLastBet(bool value) { model_.isLastBet.set(value); }
-    void setTableArray(std::optional<std::vector<DX_TableRecord>> value) { model_.tableArray.set(std::move(value)); }
+    void setTableArray(std::optional<std::vector<DX_TableRecord>> value) {
+        model_.tableArray.set(std::move(value));
+    }
     void setTableCredit(std::int32_t value) { model_.activeTableCredit.set(value); }
     void setGameCredit(std::int32_t value) { model_.gameCredit.set(value); }
     void setGlobalWinningHistoryDiffs(std::vector<std::string> value) {

@@ -23,7 +23,9 @@ public:
     void setCardFace(std::int32_t value) { model_.cardFace.set(value); }
     void setCardOpenDelay(std::int32_t value) { model_.cardOpenDelay.set(value); }
     void setRanksTypeNames(std::vector<std::string> value) { model_.ranksTypeNames.set(std::move(value)); }
-    void setTypeNamesTypeIDs(std::map<std::string, std::string> value) { model_.typeNamesTypeIDs.set(std::move(value)); }
+    void setTypeNamesTypeIDs(std::map<std::string, std::string> value) {
+        model_.typeNamesTypeIDs.set(std::move(value));
+    }
     void setFullHouseTexts(std::vector<std::string> value) { model_.fullHouseTexts.set(std::move(value)); }
     void setWinningTexts(std::vector<std::string> value) { model_.winningTexts.set(std::move(value)); }
     /// True only for the exact text "true".

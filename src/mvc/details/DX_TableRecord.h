@@ -20,7 +20,7 @@ struct DX_TableRecord {
     std::optional<std::string> subToken;         ///< The seat.
     std::optional<std::string> subPlayingToken;  ///< The round; renewed by every bet reply.
     std::optional<std::int32_t> handStep;
-    std::optional<std::int32_t> tableCredit;  ///< In table units.
+    std::optional<std::int32_t> tableCredit;        ///< In table units.
     std::optional<std::vector<std::int32_t>> bets;  ///< The round's bets, first bet first.
     /// The round's paytable as (hand code, multiplier) entries, in the order they came.
     std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> winningHandBonuses;

@@ -22,7 +22,8 @@ class Timeline;
 class DX_ModelGame : public Model {
 public:
     /// The paytable's ten multipliers of a cleared round, one for each paytable row.
-    static inline const std::vector<std::int32_t> DEFAULT_WINNING_HAND_BONUSES{1, 1, 2, 3, 5, 7, 50, 120, 200, 500};
+    static inline const std::vector<std::int32_t> DEFAULT_WINNING_HAND_BONUSES{1, 1,  2,   3,   5,
+                                                                               7, 50, 120, 200, 500};
 
     Property<std::map<std::int32_t, std::int32_t>> WHMultipliers{*this, "WHMultipliers"};
     Property<std::string> tableID{*this, "tableID"};
@@ -68,7 +69,8 @@ public:
     Property<std::int32_t> jpBonusPrize{*this, "jpBonusPrize"};
     Property<std::int32_t> historyId{*this, "historyId"};
     Property<double> usedPromoCredit{*this, "usedPromoCredit"};
-    Property<std::string> tableTempName{*this, "tableTempName"};  ///< From the selection request to its reply.
+    Property<std::string> tableTempName{*this,
+                                        "tableTempName"};  ///< From the selection request to its reply.
     /// The tables held open, by slot, at most two. Missing (not empty) after a logout.
     /// Adding, removing or changing a record in place announces nothing.
     Property<std::optional<std::vector<DX_TableRecord>>> tableArray{*this, "tableArray"};

@@ -14,7 +14,8 @@ public:
     /// The live-chat page; the placeholders stand for the class-wide chat settings below and
     /// the player's name and id, each percent-encoded.
     static constexpr const char* CHAT_URL =
-        "http://__chtip__:__prt__/webchat/welcome.jsp?workgroup=__wrkgrp__&username=__usrnm__&userid=__usrid__";
+        "http://__chtip__:__prt__/webchat/"
+        "welcome.jsp?workgroup=__wrkgrp__&username=__usrnm__&userid=__usrid__";
     /// The chat endpoint, from the build; the constructor picks the alternate set when the
     /// build asks for the local chat.
     static inline std::string CHAT_IP;

@@ -10,8 +10,8 @@ struct UpdateSource {
     const char* site;
     bool live;
     const char* scheme;
-    std::string RG_BuildSettings::* firstHost;
-    std::string RG_BuildSettings::* secondHost;
+    std::string RG_BuildSettings::*firstHost;
+    std::string RG_BuildSettings::*secondHost;
     const char* path;
 };
 
@@ -42,4 +42,6 @@ std::vector<std::string> updateUrls() {
 
 }  // namespace
 
-DX_ModelGuest::DX_ModelGuest() { updateURLArr.quietly() = updateUrls(); }
+DX_ModelGuest::DX_ModelGuest() {
+    updateURLArr.quietly() = updateUrls();
+}

@@ -47,7 +47,8 @@ public:
     Property<std::vector<std::string>> fileURLArr{*this, "fileURLArr", "fileURL", {}};
     Property<std::int32_t> fileURLIdx{*this, "fileURLIdx"};
     /// Download progress in percent, cut to two decimals.
-    Property<double> percentDone{*this, "percentDone", "percentDone", std::numeric_limits<double>::quiet_NaN()};
+    Property<double> percentDone{*this, "percentDone", "percentDone",
+                                 std::numeric_limits<double>::quiet_NaN()};
     Property<std::vector<std::string>> updateURLArr{*this, "updateURLArr", "updateURL", {}};
     /// The installer's SHA-256 digest, 64 hexadecimal digits.
     Property<std::string> installerDigest{*this, "installerDigest"};
