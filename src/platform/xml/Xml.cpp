@@ -1,0 +1,257 @@
+#include "platform/xml/Xml.h"
+
+#include <pugixml.hpp>
+
+namespace platform {
+namespace {
+
+// Whitespace-only text is kept where it is an element's only content ("<string> </string>"
+// holds a blank), and dropped where it only indents markup.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
+                                   pugi::parse_wconv_attribute | pugi::parse_ws_pcdata_single |
+                                   pugi::parse_doctype;  // parsed only to be refused
+
+pugi::xml_node nodeOf(void* node) {
+    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
+}
+
+std::string_view localPart(std::string_view name) {
+    std::size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+bool matches(pugi::xml_node node, std::string_view name, XmlElement::Match match) {
+    std::string_view own = node.name();
+    return match == XmlElement::Match::Name ? own == name : localPart(own) == name;
+}
+
+bool isText(pugi::xml_node node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+// The next node of a pre-order walk below `top`, without recursion: hostile nesting must not
+// cost stack. `depth` follows the walk.
+pugi::xml_node nextInWalk(pugi::xml_node node, pugi::xml_node top, int& depth) {
+    if (node.first_child()) {
+        ++depth;
+        return node.first_child();
+    }
+    while (node != top) {
+        if (node.next_sibling()) {
+            return node.next_sibling();
+        }
+        node = node.parent();
+        --depth;
+    }
+    return {};
+}
+
+struct StringWriter final : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+}  // namespace
+
+std::string_view XmlElement::name() const {
+    return node_ ? nodeOf(node_).name() : "";
+}
+
+std::string_view XmlElement::localName() const {
+    return localPart(name());
+}
+
+std::string_view XmlElement::prefix() const {
+    std::string_view own = name();
+    std::size_t colon = own.find(':');
+    return colon == std::string_view::npos ? std::string_view{} : own.substr(0, colon);
+}
+
+std::string_view XmlElement::namespaceUri() const {
+    std::string declaration = prefix().empty() ? "xmlns" : "xmlns:" + std::string(prefix());
+    for (pugi::xml_node node = nodeOf(node_); node; node = node.parent()) {
+        if (pugi::xml_attribute bound = node.attribute(declaration.c_str())) {
+            return bound.value();
+        }
+    }
+    return {};
+}
+
+std::string_view XmlElement::attribute(std::string_view name) const {
+    for (pugi::xml_attribute a : nodeOf(node_).attributes()) {
+        if (a.name() == name) {
+            return a.value();
+        }
+    }
+    return {};
+}
+
+bool XmlElement::hasAttribute(std::string_view name) const {
+    for (pugi::xml_attribute a : nodeOf(node_).attributes()) {
+        if (a.name() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<XmlAttribute> XmlElement::attributes() const {
+    std::vector<XmlAttribute> result;
+    for (pugi::xml_attribute a : nodeOf(node_).attributes()) {
+        result.push_back({a.name(), a.value()});
+    }
+    return result;
+}
+
+std::string XmlElement::text() const {
+    std::string result;
+    for (pugi::xml_node child : nodeOf(node_).children()) {
+        if (isText(child)) {
+            result += child.value();
+        }
+    }
+    return result;
+}
+
+std::string XmlElement::markup() const {
+    if (!node_) {
+        return {};
+    }
+    StringWriter writer;
+    nodeOf(node_).print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    return std::move(writer.text);
+}
+
+bool XmlElement::hasChildElements() const {
+    return static_cast<bool>(childAt(0));
+}
+
+std::vector<XmlElement> XmlElement::children() const {
+    std::vector<XmlElement> result;
+    for (pugi::xml_node child : nodeOf(node_).children()) {
+        if (child.type() == pugi::node_element) {
+            result.push_back(XmlElement(child.internal_object()));
+        }
+    }
+    return result;
+}
+
+std::vector<XmlElement> XmlElement::children(std::string_view name, Match match) const {
+    std::vector<XmlElement> result;
+    for (pugi::xml_node child : nodeOf(node_).children()) {
+        if (child.type() == pugi::node_element && matches(child, name, match)) {
+            result.push_back(XmlElement(child.internal_object()));
+        }
+    }
+    return result;
+}
+
+XmlElement XmlElement::child(std::string_view name, Match match) const {
+    for (pugi::xml_node child : nodeOf(node_).children()) {
+        if (child.type() == pugi::node_element && matches(child, name, match)) {
+            return XmlElement(child.internal_object());
+        }
+    }
+    return {};
+}
+
+XmlElement XmlElement::childAt(std::size_t index) const {
+    for (pugi::xml_node child : nodeOf(node_).children()) {
+        if (child.type() == pugi::node_element && index-- == 0) {
+            return XmlElement(child.internal_object());
+        }
+    }
+    return {};
+}
+
+std::vector<XmlElement> XmlElement::descendants(std::string_view name, Match match) const {
+    std::vector<XmlElement> result;
+    pugi::xml_node top = nodeOf(node_);
+    if (!top) {
+        return result;
+    }
+    int depth = 0;
+    for (pugi::xml_node node = nextInWalk(top, top, depth); node; node = nextInWalk(node, top, depth)) {
+        if (node.type() == pugi::node_element && matches(node, name, match)) {
+            result.push_back(XmlElement(node.internal_object()));
+        }
+    }
+    return result;
+}
+
+XmlElement XmlElement::parent() const {
+    pugi::xml_node up = nodeOf(node_).parent();
+    return up.type() == pugi::node_element ? XmlElement(up.internal_object()) : XmlElement();
+}
+
+struct XmlDocument::Tree {
+    pugi::xml_document document;
+    pugi::xml_node root;
+};
+
+XmlDocument::XmlDocument() = default;
+XmlDocument::~XmlDocument() = default;
+XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
+XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
+
+XmlDocument XmlDocument::parse(std::string_view text, const XmlLimits& limits) {
+    return parseWith(text, limits, false);
+}
+
+XmlDocument XmlDocument::parseContent(std::string_view text, const XmlLimits& limits) {
+    return parseWith(text, limits, true);
+}
+
+XmlElement XmlDocument::root() const {
+    return tree_ && tree_->root ? XmlElement(tree_->root.internal_object()) : XmlElement();
+}
+
+XmlDocument XmlDocument::parseWith(std::string_view text, const XmlLimits& limits, bool content) {
+    XmlDocument result;
+    auto fail = [&result](std::string why) {
+        result.tree_.reset();
+        result.error_ = std::move(why);
+        return std::move(result);
+    };
+    if (text.size() > limits.maxBytes) {
+        return fail("document of " + std::to_string(text.size()) + " bytes passes the bound of " +
+                    std::to_string(limits.maxBytes));
+    }
+    result.tree_ = std::make_unique<Tree>();
+    pugi::xml_document& document = result.tree_->document;
+    // Fragment parsing keeps stray text beside the root, so that a document can refuse it.
+    unsigned options = kParseOptions | pugi::parse_fragment;
+    pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    if (!parsed) {
+        return fail(std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
+    }
+
+    int elements = 0;
+    int texts = 0;
+    for (pugi::xml_node node : document.children()) {
+        if (node.type() == pugi::node_doctype) {
+            return fail("document type declarations are refused");
+        }
+        if (node.type() == pugi::node_element) {
+            ++elements;
+            result.tree_->root = node;
+        } else if (isText(node)) {
+            ++texts;
+        }
+    }
+    if (content ? elements + texts > 1 : elements != 1 || texts != 0) {
+        return fail(content ? "content holds more than one node" : "document needs exactly one root element");
+    }
+
+    int depth = 0;
+    for (pugi::xml_node node = nextInWalk(document, document, depth); node;
+         node = nextInWalk(node, document, depth)) {
+        if (node.type() == pugi::node_element && depth > limits.maxDepth) {
+            return fail("elements nest deeper than " + std::to_string(limits.maxDepth));
+        }
+    }
+    return result;
+}
+
+}  // namespace platform
