@@ -141,7 +141,7 @@ FileStores::FileStores(std::filesystem::path folder) : folder_(std::move(folder)
 FileStores::~FileStores() = default;
 
 std::filesystem::path FileStores::defaultFolder() {
-    // The base directory specification says a relative value is to be ignored.
+    // The XDG base-directory rules say a relative value is to be ignored.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
         return std::filesystem::path(data) / "varno";
     }

@@ -164,13 +164,15 @@ TEST(StoreFolder, FollowsTheBaseDirectorySettings) {
         {"relative/data", "/home/p", "/home/p/.local/share/varno"},
         {"", "/home/p", "/home/p/.local/share/varno"},
     };
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::optional<std::string> savedDataHome = dataHome ? std::optional<std::string>(dataHome) : std::nullopt;
     std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     for (const Case& c : cases) {
         c.dataHome ? ::setenv("XDG_DATA_HOME", c.dataHome, 1) : ::unsetenv("XDG_DATA_HOME");
         ::setenv("HOME", c.home, 1);
         EXPECT_EQ(FileStores::defaultFolder(), c.folder) << (c.dataHome ? c.dataHome : "(unset)");
     }
-    ::unsetenv("XDG_DATA_HOME");
+    savedDataHome ? ::setenv("XDG_DATA_HOME", savedDataHome->c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", savedHome.c_str(), 1);
 }
 
