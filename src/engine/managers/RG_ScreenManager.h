@@ -12,4 +12,8 @@ public:
         (void)alias;
         (void)ignored;
     }
+    /// `changeScreen` to the default screen, the login screen.
+    virtual void goToDefaultScreen(int ignored = 0) { (void)ignored; }
+    /// The alias of the current screen; "" while there is none.
+    virtual std::string currentAlias() const { return {}; }
 };
