@@ -31,6 +31,12 @@ foreach(host VARNO_MORNA_CDN_HOST VARNO_MORNA_MIRROR_HOST VARNO_QUELLAN_CDN_HOST
 endforeach()
 varno_require(VARNO_DESKTOP_UPDATE_URL_1 "^https?://" "an http or https URL")
 varno_require(VARNO_DESKTOP_UPDATE_URL_2 "^https?://" "an http or https URL")
+foreach(host VARNO_CHAT_ADDRESS VARNO_LOCAL_CHAT_ADDRESS)
+    varno_require(${host} "^[A-Za-z0-9.-]+$" "a host name or address")
+endforeach()
+foreach(group VARNO_CHAT_WORKGROUP VARNO_LOCAL_CHAT_WORKGROUP)
+    varno_require(${group} "^[^@ ]+@[A-Za-z0-9.-]+$" "a workgroup in the form user@host")
+endforeach()
 
 string(LENGTH "${VARNO_KEY_A}" key_length)
 if(NOT key_length EQUAL 30)
@@ -70,7 +76,8 @@ endfunction()
 foreach(name VARNO_SITENAME VARNO_KEY_A VARNO_SECRET_KEY_FOR_SIMPLE_ENCRYPTION VARNO_SITECODE_MORNA
              VARNO_SITECODE_QUELLAN VARNO_SERVICE_NAMESPACE VARNO_TEST_UPDATE_SERVER VARNO_MORNA_CDN_HOST
              VARNO_MORNA_MIRROR_HOST VARNO_QUELLAN_CDN_HOST VARNO_QUELLAN_MIRROR_HOST
-             VARNO_DESKTOP_UPDATE_URL_1 VARNO_DESKTOP_UPDATE_URL_2)
+             VARNO_DESKTOP_UPDATE_URL_1 VARNO_DESKTOP_UPDATE_URL_2 VARNO_CHAT_ADDRESS VARNO_CHAT_WORKGROUP
+             VARNO_LOCAL_CHAT_ADDRESS VARNO_LOCAL_CHAT_WORKGROUP)
     varno_cxx_string(${name}_CXX "${${name}}")
 endforeach()
 

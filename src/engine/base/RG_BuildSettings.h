@@ -25,6 +25,11 @@ struct RG_BuildSettings {
     std::string desktopUpdateUrl1;  ///< Whole URLs of the desktop version file.
     std::string desktopUpdateUrl2;
 
+    std::string chatAddress;  ///< The live-chat server, port 80, and its workgroup (user@host).
+    std::string chatWorkgroup;
+    std::string localChatAddress;  ///< The alternate chat server, port 82, chosen by USE_LOCAL_CHAT.
+    std::string localChatWorkgroup;
+
     std::string version;  ///< The application's own version number, such as "1.0.0".
 };
 

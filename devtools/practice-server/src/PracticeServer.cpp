@@ -1,0 +1,916 @@
+#include "PracticeServer.h"
+
+#include "Captcha.h"
+#include "Codec.h"
+#include "Properties.h"
+#include "Room.h"
+#include "Rules.h"
+#include "StringCipher.h"
+#include "Wire.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <numeric>
+
+namespace practice {
+namespace {
+
+using wire::Node;
+
+constexpr const char* kSharedKey = VARNO_PRACTICE_SHARED_KEY;
+constexpr int32_t kChecksumSeed = VARNO_PRACTICE_CHECKSUM_SEED;
+constexpr const char* kKeyA = VARNO_PRACTICE_KEY_A;
+constexpr const char* kNamespace = VARNO_PRACTICE_SERVICE_NAMESPACE;
+constexpr const char* kClientVersion = VARNO_PRACTICE_CLIENT_VERSION;
+constexpr int64_t kStartingCredit = 100000;
+constexpr size_t kMaxTables = 2;
+constexpr size_t kHistoryLength = 30;
+
+// Error codes, and what the client does with them: -2 asks for the captcha, -13 says the table
+// is taken, -22 the round token is stale, -23 and -24 keep the player where they are, 4 and 10
+// refuse a bet but keep the player at the table; every other code ends the session.
+namespace code {
+constexpr int kRefused = 1;
+constexpr int kSessionEnded = 1;
+constexpr int kBadLogin = 2;
+constexpr int kWrongPassword = 3;
+constexpr int kBadBet = 4;
+constexpr int kUnknownSeat = 5;
+constexpr int kNoCredit = 10;
+constexpr int kCaptcha = -2;
+constexpr int kTableTaken = -13;
+constexpr int kStaleRound = -22;
+constexpr int kStay = -23;
+constexpr int kUnknownType = -24;
+}  // namespace code
+
+const char* const kSessionEndedText = "Sesi anda telah berakhir. Silakan masuk kembali.";
+const char* const kPracticeOnlyText = "Server latihan: kredit hanya untuk bermain, fitur ini tidak tersedia.";
+
+// The cards that bets one to four bring.
+constexpr int kCardsPerBet[] = {3, 2, 1, 1};
+
+enum class Service { Login, Info };
+
+// How a method answers, which is also how a forced error must look for the client to read it.
+enum class Shape { Map, Compressed, Hashtable };
+
+struct Round {
+    std::vector<int> bets;
+    std::vector<Card> deck;
+    size_t next = 0;
+    std::array<Card, 7> table{};
+    int dealt = 0;              ///< Table positions dealt so far.
+    std::vector<Card> entries;  ///< As sent, hidden cards as the back.
+    std::string fullHouseChoice = "A";
+    int handBonus = 0;
+};
+
+struct Seat {
+    int tableId = 0;
+    std::string subToken;
+    std::string subPlayingToken;
+    Round round;
+};
+
+struct Account {
+    std::string id;
+    std::string password;
+    std::string nickname;
+    int64_t credit = kStartingCredit;
+    std::string token;
+    std::vector<Seat> seats;
+    std::vector<HistoryEntry> awards;  ///< Most recent first.
+    std::map<std::string, int> roundsByType;
+    double points = 0;
+};
+
+struct ForcedError {
+    int code;
+    std::string message;
+};
+
+int toInt(const std::string& text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size() ? value : 0;
+}
+
+std::vector<std::string> splitToken(const std::string& token) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = token.find(",;,", start);
+        parts.push_back(token.substr(start, at - start));
+        if (at == std::string::npos)
+            break;
+        start = at + 3;
+    }
+    return parts;
+}
+
+Node errorEntries(Node container, int errorCode, const std::string& message) {
+    container.children.push_back(wire::entry("errorCode", wire::integer(errorCode)));
+    container.children.push_back(wire::entry("errorMessage", wire::str(message)));
+    return container;
+}
+
+Node rowMap(std::vector<Node> values) {
+    // A database row: the client reads children 4 and 6.
+    Node row = wire::map({wire::str("row"), wire::integer(0), wire::str("c1"), wire::str("c2")});
+    if (!values.empty())
+        row.children.push_back(std::move(values[0]));
+    row.children.push_back(wire::str("|"));
+    if (values.size() > 1)
+        row.children.push_back(std::move(values[1]));
+    return row;
+}
+
+Node historyRow(const HistoryEntry& e) {
+    if (e.empty)
+        return wire::list({});
+    Node cards = wire::list({});
+    for (const Card& c : e.cards) cards.children.push_back(wire::card(c));
+    return wire::list({wire::integer(e.winningTag), wire::integer(e.sumOfBet), std::move(cards),
+                       wire::str(e.userId), wire::integer(e.numOfBet), wire::str(e.date),
+                       wire::integer(e.score), wire::str(e.tableName), wire::integer(e.step),
+                       wire::integer(e.handKickers), wire::integer(e.jpBonus), wire::str(e.date2)});
+}
+
+Node paytableMap(int sumOfBets) {
+    const auto scores = paytableScores(sumOfBets);
+    Node m = wire::map({});
+    for (size_t row = 0; row < kPaytable.size(); ++row)
+        m.children.push_back(
+            wire::entry(wire::integer(kPaytable[row].key),
+                        wire::integer(sumOfBets == 0 ? kPaytable[row].multiplier : scores[row])));
+    return m;
+}
+
+Node greenList(const std::array<int, 4>& green) {
+    return wire::intList({green.begin(), green.end()});
+}
+
+}  // namespace
+
+struct PracticeServer::State {
+    Options options;
+    Random random;
+    Room room;
+    std::map<std::string, Account> accounts;
+    std::map<std::string, std::string> sessions;  // token -> account ID
+    std::map<std::string, std::deque<ForcedError>> forcedErrors;
+    std::map<std::pair<std::string, int>, std::vector<Card>> stackedDecks;
+    std::optional<std::string> captcha;
+
+    explicit State(Options o) : options(std::move(o)), random(options.seed) {
+        if (!options.clock)
+            options.clock = [] {
+                using namespace std::chrono;
+                return int64_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+            };
+        room = Room::lively(random, options.clock());
+    }
+
+    int64_t now() const { return options.clock(); }
+
+    std::string newToken(size_t length) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        std::string token;
+        for (size_t i = 0; i < length; ++i) token += kHex[random() % 16];
+        return token;
+    }
+
+    Account* session(const std::string& token) {
+        const auto it = sessions.find(token);
+        if (token.empty() || it == sessions.end())
+            return nullptr;
+        return &accounts.at(it->second);
+    }
+
+    static Seat* seat(Account& account, const std::string& subToken) {
+        for (auto& s : account.seats)
+            if (!subToken.empty() && s.subToken == subToken)
+                return &s;
+        return nullptr;
+    }
+
+    const TableType& typeOf(const Table& table) const { return room.types[table.type]; }
+
+    // Releases a seat between rounds; a seat in mid-round stays held.
+    void leave(Account& account, const std::string& subToken) {
+        auto it = std::find_if(account.seats.begin(), account.seats.end(),
+                               [&](const Seat& s) { return !subToken.empty() && s.subToken == subToken; });
+        if (it == account.seats.end() || !it->round.bets.empty())
+            return;
+        if (Table* t = room.table(it->tableId))
+            t->occupant.clear();
+        account.seats.erase(it);
+    }
+
+    // Login.
+
+    Node captchaRefusal(const std::string& answer) {
+        return wire::map(
+            {wire::entry("errorCode", wire::integer(code::kCaptcha)),
+             wire::entry("errorMessage", wire::str("Masukkan kode captcha.")),
+             wire::entry("imageCaptcha", wire::str(codec::base64Encode(captchaPng(answer)))),
+             wire::entry("textCaptcha", wire::str(cipher::encrypt(answer, kSharedKey, kChecksumSeed)))});
+    }
+
+    Node login(const wire::Call& call) {
+        const std::string& timeToken = call.arg(5);
+        const auto parts = splitToken(timeToken);
+        if (parts.size() != 3 || (parts[0] != "W" && parts[0] != "L"))
+            return errorEntries(wire::map({}), code::kBadLogin, "Token waktu tidak sah.");
+        const std::string siteCode = call.arg(7);
+        if (siteCode != VARNO_PRACTICE_SITECODE_MORNA && siteCode != VARNO_PRACTICE_SITECODE_QUELLAN)
+            return errorEntries(wire::map({}), code::kBadLogin, "Kode situs tidak dikenal.");
+        const std::string password = cipher::passwordForToken(timeToken, kSharedKey, kChecksumSeed);
+        const std::string userId = cipher::decrypt(call.arg(0), password, kChecksumSeed);
+        const std::string typed = cipher::decrypt(call.arg(1), password, kChecksumSeed);
+        for (const auto& text : {userId, typed})
+            if (text == "Invalid password" || text == "CRC error")
+                return errorEntries(wire::map({}), code::kBadLogin, "Data masuk tidak dapat dibaca.");
+        if (userId.empty() || typed.empty())
+            return errorEntries(wire::map({}), code::kWrongPassword,
+                                "ID pemain dan sandi tidak boleh dikosongkan.");
+        if (captcha) {
+            if (call.arg(4) != *captcha)
+                return captchaRefusal(*captcha);
+            captcha.reset();
+        }
+        auto [it, registered] = accounts.try_emplace(userId);
+        Account& account = it->second;
+        if (registered) {
+            account.id = userId;
+            account.password = typed;
+            // A short sample history, so that the player's award history has rows to show.
+            for (int i = 0; i < 10; ++i)
+                account.awards.push_back(
+                    sampleHistoryEntry(random, room.types[size_t(i) % room.types.size()], "LATIHAN", userId,
+                                       now() - int64_t(i + 1) * 3600 * 1000, i % 3 == 0));
+        } else if (account.password != typed) {
+            return errorEntries(wire::map({}), code::kWrongPassword, "ID pemain atau sandi salah.");
+        }
+        if (!account.token.empty())
+            sessions.erase(account.token);
+        account.token = newToken(32);
+        sessions[account.token] = account.id;
+        return loginPayload(account);
+    }
+
+    Node resumeRecord(const Account& account, const Seat& seat) {
+        const Table& table = *room.table(seat.tableId);
+        const TableType& type = typeOf(table);
+        const int sum = std::accumulate(seat.round.bets.begin(), seat.round.bets.end(), 0);
+        Node cards = wire::list({});
+        for (const Card& c : seat.round.entries) cards.children.push_back(wire::card(c));
+        (void)account;
+        return wire::map(
+            {wire::entry("handStep", wire::integer(int(seat.round.bets.size()))),
+             wire::entry("tableCredit", wire::integer(0)),
+             wire::entry("bets", wire::intList(seat.round.bets)),
+             wire::entry("winningHandBonuses", paytableMap(sum)),
+             wire::entry("redBonusBottom", wire::integer(lowerRedBonus(sum))),
+             wire::entry("fullHouseChoice", wire::str(seat.round.fullHouseChoice)),
+             wire::entry("cardSet", std::move(cards)), wire::entry("subToken", wire::str(seat.subToken)),
+             wire::entry("subPlayingToken", wire::str(seat.subPlayingToken)),
+             wire::entry("openCardPosition", wire::integer(seat.round.dealt)),
+             wire::entry("typeName", wire::str(type.name)), wire::entry("tableName", wire::str(table.name)),
+             wire::entry("betMax", wire::integer(type.maxBet)),
+             wire::entry("tableMultiplier", wire::integer(type.multiplier)),
+             wire::entry("greenBonus", greenList(table.bonuses.green))});
+    }
+
+    Node loginPayload(const Account& account) {
+        Node winnings = wire::list({});
+        for (const auto& line : room.globalWinnings) winnings.children.push_back(wire::str(line));
+        Node root = wire::map({
+            wire::entry("errorCode", wire::integer(0)),
+            wire::entry("loginType", wire::integer(account.seats.empty() ? 1 : 2)),
+            wire::entry("gameCredit", wire::integer(account.credit)),
+            wire::entry("userid", wire::str(account.id)),
+            wire::entry("userName", wire::str(account.id)),
+            wire::entry("userNickname", wire::str(account.nickname)),
+            wire::entry("token", wire::str(account.token)),
+            wire::entry("serverSvnRevision", wire::str("latihan-1")),
+            wire::entry("marquees", wire::str(room.marquee)),
+            wire::entry("announcement", wire::str(room.announcement)),
+            wire::entry("globalWinningHistory", std::move(winnings)),
+            wire::entry("activePromos",
+                        wire::list({rowMap({wire::integer(room.promoId), wire::integer(room.promoType)})})),
+            wire::entry("clientSetting",
+                        wire::map({wire::entry("chatServerPort", wire::str("5222")),
+                                   wire::entry("chatServerAddress", wire::str("127.0.0.1"))})),
+            wire::entry("globalClientSetting",
+                        wire::map({wire::entry("uiEnableEmptyTableButton", wire::str("true"))})),
+            wire::entry("gameSetting",
+                        wire::map({wire::entry("zoomPanel", wire::str("false")),
+                                   wire::entry("chatServerWorkgroup", wire::str("latihan@127.0.0.1")),
+                                   wire::entry("cardFace", wire::integer(1)),
+                                   wire::entry("cardOpenDelay", wire::integer(300))})),
+        });
+        if (!account.seats.empty()) {
+            Node tables = wire::list({});
+            for (const Seat& s : account.seats) tables.children.push_back(resumeRecord(account, s));
+            root.children.push_back(wire::entry("resumeTables", std::move(tables)));
+        }
+        return root;
+    }
+
+    // The table catalogue.
+
+    Node openTableList() {
+        Node ranks = wire::map({});
+        Node ids = wire::map({});
+        for (size_t i = 0; i < room.types.size(); ++i) {
+            ranks.children.push_back(wire::entry(wire::integer(int(i + 1)), wire::str(room.types[i].name)));
+            ids.children.push_back(wire::entry(room.types[i].name, wire::str(room.types[i].id)));
+        }
+        Node fullHouse = wire::map({});
+        for (const char* rank : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"})
+            fullHouse.children.push_back(wire::entry(rank, wire::str(std::string("FULL HOUSE ") + rank)));
+        Node winning = wire::map({});
+        for (int c = hand::kFourOfAKind; c <= hand::kRoyalFlushSevenMurni; ++c)
+            winning.children.push_back(wire::entry(wire::integer(c), wire::str(handName(c))));
+        return wire::map(
+            {wire::entry("typeIdNamesAndRanks", wire::map({wire::entry("ranksTypeNames", std::move(ranks)),
+                                                           wire::entry("typeNamesTypeIDs", std::move(ids))})),
+             wire::entry("fullHouseTexts", std::move(fullHouse)),
+             wire::entry("winningTexts", std::move(winning)), wire::entry("status", wire::integer(1))});
+    }
+
+    Node tablesOfType(const TableType& type) {
+        Node names = wire::map({});
+        Node greens = wire::map({});
+        Node colors = wire::map({});
+        Node history = wire::map({});
+        Node players = wire::map({});
+        std::map<uint32_t, int> firstEntryWithColor;
+        int position = 0;
+        for (const Table& t : room.tables) {
+            if (&typeOf(t) != &type)
+                continue;
+            names.children.push_back(wire::entry(wire::integer(t.id), wire::str(t.name)));
+            greens.children.push_back(wire::entry(wire::integer(t.id), greenList(t.bonuses.green)));
+            // A colour already written is referred back to, as the serialisation does.
+            ++position;
+            Node color{"awt-color", {}, {}, {}};
+            if (auto it = firstEntryWithColor.find(t.color); it != firstEntryWithColor.end()) {
+                color.attributes.push_back(
+                    {"reference", "../../entry[" + std::to_string(it->second) + "]/awt-color"});
+            } else {
+                firstEntryWithColor[t.color] = position;
+                for (const auto& [name, shift] :
+                     {std::pair{"red", 16}, {"green", 8}, {"blue", 0}, {"alpha", 24}})
+                    color.children.push_back(Node{name, std::to_string(t.color >> shift & 0xFF), {}, {}});
+            }
+            colors.children.push_back(wire::entry(wire::integer(t.id), std::move(color)));
+            Node rows = wire::list({});
+            for (const auto& e : t.history) rows.children.push_back(historyRow(e));
+            history.children.push_back(wire::entry(wire::integer(t.id), std::move(rows)));
+            if (!t.occupant.empty())
+                players.children.push_back(wire::entry(wire::integer(t.id), wire::str(t.occupant)));
+        }
+        return wire::map(
+            {wire::entry("errorCode", wire::integer(0)), wire::entry("tableNamesByTypeIDs", std::move(names)),
+             wire::entry("greenBonusesByTableIDs", std::move(greens)),
+             wire::entry("colorByTableId", std::move(colors)), wire::entry("dataHistory", std::move(history)),
+             wire::entry("dataPlayers", std::move(players))});
+    }
+
+    // Table selection: a new seat (`replacing` empty) or a move of a held seat to another table.
+
+    Node selectTable(Account& account, int tableId, const std::string& replacing) {
+        Seat* moving = nullptr;
+        if (!replacing.empty()) {
+            moving = seat(account, replacing);
+            if (!moving)
+                return errorEntries(wire::map({}), code::kUnknownSeat, "Meja tidak ditemukan.");
+            if (!moving->round.bets.empty())
+                return errorEntries(wire::map({}), code::kStay,
+                                    "Selesaikan ronde di meja ini terlebih dahulu.");
+        } else if (account.seats.size() >= kMaxTables) {
+            return errorEntries(wire::map({}), code::kStay, "Anda sudah membuka dua meja.");
+        }
+        Table* table = room.table(tableId);
+        if (!table)
+            return errorEntries(wire::map({}), code::kStay, "Meja tidak ditemukan.");
+        if (table->occupant == account.id)
+            return errorEntries(wire::map({}), code::kStay, "Anda sudah duduk di meja ini.");
+        if (!table->occupant.empty())
+            return errorEntries(wire::map({}), code::kTableTaken, "Mohon maaf, meja sudah terisi pemain.");
+        if (moving) {
+            if (Table* old = room.table(moving->tableId))
+                old->occupant.clear();
+        } else {
+            account.seats.emplace_back();
+            moving = &account.seats.back();
+        }
+        table->occupant = account.id;
+        moving->tableId = tableId;
+        moving->subToken = newToken(24);
+        moving->subPlayingToken = newToken(24);
+        moving->round = Round{};
+        const TableType& type = typeOf(*table);
+        Node multipliers = wire::map({});
+        for (const auto& row : kPaytable)
+            multipliers.children.push_back(
+                wire::entry(wire::integer(row.key), wire::integer(row.multiplier)));
+        return wire::map({wire::entry("errorCode", wire::integer(0)),
+                          wire::entry("tableWhMultipliers", std::move(multipliers)),
+                          wire::entry("tableId", wire::str(std::to_string(table->id))),
+                          wire::entry("jpMaxRolling", wire::integer(jackpotMaxRolling(type))),
+                          wire::entry("maxBet", wire::integer(type.maxBet)),
+                          wire::entry("tableMultiplier", wire::integer(type.multiplier)),
+                          wire::entry("greenBonus", greenList(table->bonuses.green)),
+                          wire::entry("subToken", wire::str(moving->subToken)),
+                          wire::entry("subPlayingToken", wire::str(moving->subPlayingToken))});
+    }
+
+    // Betting.
+
+    Node betError(const Account& account, int errorCode, const std::string& message) {
+        return wire::map({wire::entry("errorCode", wire::integer(errorCode)),
+                          wire::entry("errorMessage", wire::str(message)),
+                          wire::entry("gameCredit", wire::integer(account.credit))});
+    }
+
+    void deal(Round& round, int count, std::vector<Card>& sent) {
+        for (int i = 0; i < count && round.dealt < 7; ++i) {
+            const int position = round.dealt++;
+            const Card c = round.deck[round.next++];
+            round.table[size_t(position)] = c;
+            const Card shown = position == 1 || position == 3 ? kBack : c;
+            sent.push_back(shown);
+            round.entries.push_back(shown);
+        }
+    }
+
+    Node placeBet(Account& account, const wire::Call& call) {
+        Seat* s = seat(account, call.arg(0));
+        if (!s)
+            return errorEntries(wire::map({}), code::kUnknownSeat, "Meja tidak ditemukan.");
+        if (call.arg(11) != s->subPlayingToken)
+            return errorEntries(wire::map({}), code::kStaleRound, "Ronde ini sudah tidak berlaku.");
+        Table& table = *room.table(s->tableId);
+        const TableType& type = typeOf(table);
+        Round& round = s->round;
+        const bool isDeal = call.arg(8) == "true";
+        std::vector<Card> sent;
+        if (isDeal) {
+            if (round.bets.empty())
+                return betError(account, code::kBadBet, "Pasang taruhan sebelum DEAL.");
+            deal(round, 7, sent);
+        } else {
+            if (round.bets.size() >= 4)
+                return betError(account, code::kBadBet, "Ronde ini sudah penuh.");
+            const int amount = toInt(call.arg(5));
+            const bool valid =
+                round.bets.empty() ? amount == type.maxBet : amount >= 1 && amount <= round.bets.back();
+            if (!valid)
+                return betError(account, code::kBadBet, "Besar taruhan tidak sah.");
+            if (account.credit < int64_t(amount) * type.multiplier)
+                return betError(account, code::kNoCredit, "Kredit tidak mencukupi.");
+            if (round.bets.empty())
+                startRound(account, *s, call.arg(7));
+            account.credit -= int64_t(amount) * type.multiplier;
+            round.bets.push_back(amount);
+            deal(round, kCardsPerBet[round.bets.size() - 1], sent);
+        }
+        const std::string oldToken = s->subPlayingToken;
+        s->subPlayingToken = newToken(24);
+        const int sum = std::accumulate(round.bets.begin(), round.bets.end(), 0);
+        Node reply = wire::map({wire::entry("errorCode", wire::integer(0)),
+                                wire::entry("oldSubPlayingToken", wire::str(oldToken)),
+                                wire::entry("subPlayingToken", wire::str(s->subPlayingToken)),
+                                wire::entry("handStep", wire::integer(int(round.bets.size()))),
+                                wire::entry("openCardPosition", wire::integer(round.dealt)),
+                                wire::entry("numOfBet", wire::integer(int(round.bets.size()))),
+                                wire::entry("winningHandBonuses", paytableMap(sum)),
+                                wire::entry("redBonusBottom", wire::integer(lowerRedBonus(sum)))});
+        auto add = [&](std::string key, Node value) {
+            reply.children.push_back(wire::entry(std::move(key), std::move(value)));
+        };
+        if (round.dealt < 7) {
+            Node cards = wire::list({});
+            for (const Card& c : sent) cards.children.push_back(wire::card(c));
+            add("greenBonus", greenList(table.bonuses.green));
+            add("extraBonus", wire::integer(extraBonusFactor(round.handBonus) * type.maxBet));
+            add("handBonus", wire::integer(round.handBonus));
+            add("nextCardSet", std::move(cards));
+            add("isEndOfRound", wire::str("false"));
+            add("gameCredit", wire::integer(account.credit));
+            return reply;
+        }
+        // The round ends: the two hidden cards are revealed as entries 7 and 8.
+        sent.push_back(round.table[1]);
+        sent.push_back(round.table[3]);
+        Node cards = wire::list({});
+        for (const Card& c : sent) cards.children.push_back(wire::card(c));
+        const Settlement result =
+            settle(round.table, round.bets, round.fullHouseChoice, round.handBonus, type, table.bonuses);
+        const int64_t before = account.credit;
+        account.credit += int64_t(result.total) * type.multiplier;
+        const int historyId = recordRound(account, table, round, result);
+        Node greenWon = wire::list({});
+        if (result.greenIndex >= 0) {
+            greenWon = greenList(result.greenAfter);
+            greenWon.children.push_back(wire::integer(result.greenIndex));
+        }
+        add("greenBonus", greenList(result.greenIndex >= 0 ? result.greenBefore : result.greenAfter));
+        add("nextCardSet", std::move(cards));
+        add("kickers", wire::intList(result.doKicker ? result.kickers : std::vector<int>{}));
+        add("doKicker", wire::flag(result.doKicker));
+        add("redBonusTop", wire::integer(result.redBonusTop));
+        add("extraBonus", wire::integer(result.extraBonus));
+        add("handBonus", wire::integer(round.handBonus));
+        add("isFullhouseWin", wire::flag(result.fullHouseWin));
+        add("winningGreenBonuses", std::move(greenWon));
+        add("jpExtraTag", wire::integer(result.jpExtraTag));
+        add("jpExtraBonusPrize", wire::integer(result.jpExtraBonusPrize));
+        add("jpBonus", wire::integer(result.jpBonus));
+        add("jpBonusPrize", wire::integer(result.jpBonusPrize));
+        add("historyId", wire::integer(historyId));
+        Node diff = wire::list({});
+        const size_t known = size_t(std::max(0, toInt(call.arg(9))));
+        for (size_t i = known; i < room.globalWinnings.size(); ++i)
+            diff.children.push_back(wire::str(room.globalWinnings[i]));
+        add("globalWinningHistoryDiff", std::move(diff));
+        add("totalWinningAmount", wire::integer(result.total));
+        add("winningTag", wire::integer(result.winningTag));
+        add("isEndOfRound", wire::str("true"));
+        add("gameCreditB4Result", wire::integer(before));
+        add("gameCredit", wire::integer(account.credit));
+        add("hasCreditDiscrepancy", wire::str("false"));
+        round = Round{};
+        return reply;
+    }
+
+    void startRound(const Account& account, Seat& s, const std::string& fullHouseChoice) {
+        Round& round = s.round;
+        round = Round{};
+        round.deck = shuffledDeck(random);
+        if (auto it = stackedDecks.find({account.id, s.tableId}); it != stackedDecks.end()) {
+            // The stacked cards come first; the rest of a full deck follows, without them.
+            std::vector<Card> deck = it->second;
+            for (const Card& c : round.deck)
+                if (std::find(deck.begin(), deck.end(), c) == deck.end())
+                    deck.push_back(c);
+            while (deck.size() < 7) deck.push_back(kBack);
+            round.deck = std::move(deck);
+            stackedDecks.erase(it);
+        }
+        round.fullHouseChoice = fullHouseChoiceRank(fullHouseChoice) ? fullHouseChoice : "A";
+        const auto& hands = extraBonusHands();
+        round.handBonus = hands[size_t(random() % hands.size())];
+    }
+
+    int recordRound(Account& account, Table& table, const Round& round, const Settlement& result) {
+        const TableType& type = typeOf(table);
+        account.roundsByType[type.id] += 1;
+        account.points += 0.1 * std::accumulate(round.bets.begin(), round.bets.end(), 0);
+        if (result.winningTag == 0)
+            return 0;
+        HistoryEntry e;
+        e.winningTag = result.winningTag;
+        e.sumOfBet = std::accumulate(round.bets.begin(), round.bets.end(), 0);
+        for (int position : kRecordOrder) e.cards.push_back(round.table[size_t(position)]);
+        e.userId = account.id;
+        e.numOfBet = int(round.bets.size());
+        e.date = wibTime(now());
+        e.score = result.score;
+        e.tableName = table.name;
+        e.step = int(round.bets.size());
+        e.handKickers = result.handKickers;
+        e.jpBonus = result.jpBonus;
+        e.date2 = e.date;
+        table.history.insert(table.history.begin(), e);
+        if (table.history.size() > kHistoryLength)
+            table.history.resize(kHistoryLength);
+        account.awards.insert(account.awards.begin(), e);
+        if (result.winningTag < hand::kFourOfAKind)
+            return 0;
+        const std::string who = account.nickname.empty() ? account.id : account.nickname;
+        room.globalWinnings.push_back(
+            globalWinningLine(who, result.winningTag, table.name, int64_t(result.total) * type.multiplier));
+        return room.nextHistoryId++;
+    }
+
+    // Account queries.
+
+    Node dailyStats(const Account& account) {
+        Node rows = wire::list({rowMap({wire::str("Tipe Meja"), wire::str("Jumlah Ronde")})});
+        for (const auto& type : room.types) {
+            const auto it = account.roundsByType.find(type.id);
+            rows.children.push_back(
+                rowMap({wire::str(type.name),
+                        wire::str(std::to_string(it == account.roundsByType.end() ? 0 : it->second))}));
+        }
+        const std::string today = wibTime(now()).substr(0, 10);
+        return wire::map({wire::entry("#result-set-1", std::move(rows)),
+                          wire::entry("#update-count-1", wire::integer(0)),
+                          wire::entry("outstartdt", wire::str(today + " 00:00:00")),
+                          wire::entry("outenddt", wire::str(today + " 23:59:59")),
+                          wire::entry("userId", wire::str(account.id))});
+    }
+
+    Node extraBonusTable() {
+        Node rows = wire::list({});
+        std::vector<std::string> header{"Kombinasi"};
+        for (const auto& type : room.types) header.push_back(type.name);
+        rows.children.push_back(wire::stringArray(header));
+        for (int code : extraBonusHands()) {
+            std::vector<std::string> row{handName(code)};
+            for (const auto& type : room.types)
+                row.push_back(
+                    std::to_string(int64_t(extraBonusFactor(code)) * type.maxBet * type.multiplier));
+            rows.children.push_back(wire::stringArray(row));
+        }
+        return rows;
+    }
+
+    Node promoResult(const Account& account) {
+        char points[32];
+        std::snprintf(points, sizeof points, "%.2f", account.points);
+        Node row = rowMap({wire::str(points), wire::integer(room.promoType)});
+        row.children.push_back(errorEntries(wire::map({}), 0, ""));
+        return row;
+    }
+
+    Node setNickname(Account& account, const std::string& nickname) {
+        auto reply = [](int errorCode, const std::string& message) {
+            return wire::hashtable({wire::entry("errorCode", wire::integer(errorCode)),
+                                    wire::entry(errorCode ? "errorMessage" : "message", wire::str(message))});
+        };
+        const bool valid = nickname.size() >= 3 && nickname.size() <= 12 &&
+                           std::all_of(nickname.begin(), nickname.end(),
+                                       [](char c) { return std::isalnum(uint8_t(c)) || c == '_'; });
+        if (!valid)
+            return reply(code::kRefused, "Nama samaran harus 3 sampai 12 huruf, angka atau garis bawah.");
+        for (const auto& [id, other] : accounts)
+            if (id != account.id && other.nickname == nickname)
+                return reply(code::kRefused, "Nama samaran sudah dipakai.");
+        account.nickname = nickname;
+        return reply(0, "Nama samaran berhasil disimpan.");
+    }
+
+    // Dispatch.
+
+    struct Method {
+        Service service;
+        Shape shape;
+    };
+
+    static const std::map<std::string, Method>& methods() {
+        using enum Service;
+        static const std::map<std::string, Method> table{
+            {"sayHello", {Login, Shape::Map}},
+            {"playerLogin", {Login, Shape::Compressed}},
+            {"playerLogout", {Login, Shape::Map}},
+            {"playerLogout2", {Login, Shape::Map}},
+            {"playerLogout3", {Login, Shape::Map}},
+            {"refreshCaptcha", {Login, Shape::Map}},
+            {"userUpdateLastActivity", {Login, Shape::Map}},
+            {"setPlayerNickname", {Login, Shape::Hashtable}},
+            {"getForgetPasswordFormData", {Login, Shape::Map}},
+            {"submitForgetPasswordRequestFormData", {Login, Shape::Hashtable}},
+            {"submitPlayerRegistrationFormData", {Login, Shape::Hashtable}},
+            {"userExitTable", {Info, Shape::Map}},
+            {"requestCreditBalance", {Info, Shape::Map}},
+            {"userIsCreditModified", {Info, Shape::Map}},
+            {"userOpenTableList", {Info, Shape::Map}},
+            {"userSelectTablesType", {Info, Shape::Compressed}},
+            {"userSelectTable1", {Info, Shape::Map}},
+            {"userSelectTable2", {Info, Shape::Map}},
+            {"userPlaceBet", {Info, Shape::Compressed}},
+            {"getUserDailyStats", {Info, Shape::Map}},
+            {"readUserHistory", {Info, Shape::Map}},
+            {"getExtraBonus", {Info, Shape::Map}},
+            {"getPromoResult", {Info, Shape::Map}},
+            {"submitBigRewardScreeshot", {Info, Shape::Map}},
+            {"saveBankAccount", {Info, Shape::Map}},
+            {"getBankAccountFormData", {Info, Shape::Map}},
+            {"getDepositNotificationFormData", {Info, Shape::Map}},
+            {"saveDepositNotification", {Info, Shape::Hashtable}},
+            {"requestCreditWithdrawal", {Info, Shape::Map}},
+            {"submitChangePassword", {Info, Shape::Hashtable}},
+        };
+        return table;
+    }
+
+    static Node shaped(Shape shape, int errorCode, const std::string& message) {
+        return errorEntries(shape == Shape::Hashtable ? wire::hashtable({}) : wire::map({}), errorCode,
+                            message);
+    }
+
+    Node answer(const wire::Call& call, Shape shape) {
+        const std::string& m = call.method;
+        const auto ok = [] {
+            return wire::map({wire::entry("status", wire::integer(1))});
+        };
+        if (m == "sayHello")
+            return wire::str("Halo " + call.arg(0));
+        if (m == "playerLogin")
+            return login(call);
+        if (m == "refreshCaptcha")
+            return Node{"byte-array", codec::base64Encode(captchaPng(captcha.value_or("0000"))), {}, {}};
+        if (m == "getForgetPasswordFormData")
+            return ok();
+        if (m == "submitForgetPasswordRequestFormData" || m == "saveDepositNotification" ||
+            m == "submitChangePassword")
+            return wire::hashtable({wire::entry("errorCode", wire::integer(code::kRefused)),
+                                    wire::entry("message", wire::str(kPracticeOnlyText))});
+        if (m == "submitPlayerRegistrationFormData")
+            return wire::hashtable(
+                {wire::entry("resultValidation",
+                             wire::map({wire::entry(
+                                 "info", wire::str("ID baru terdaftar sendiri saat pertama kali masuk."))})),
+                 wire::entry("message", wire::str("Pendaftaran")),
+                 wire::entry("errorCode", wire::integer(code::kRefused))});
+        if (m == "userUpdateLastActivity") {
+            const std::string password = cipher::passwordForToken(call.arg(0), kSharedKey, kChecksumSeed);
+            if (!session(cipher::decrypt(call.arg(1), password, kChecksumSeed)))
+                return shaped(shape, code::kSessionEnded, kSessionEndedText);
+            return ok();
+        }
+
+        // Everything below needs a session, whose token is the first value.
+        Account* account = session(call.arg(0));
+        if (m == "playerLogout" || m == "playerLogout2" || m == "playerLogout3") {
+            if (account) {
+                if (m != "playerLogout")
+                    leave(*account, call.arg(1));
+                if (m == "playerLogout3")
+                    leave(*account, call.arg(2));
+                sessions.erase(account->token);
+                account->token.clear();
+            }
+            return ok();
+        }
+        if (m == "userPlaceBet") {
+            account = session(call.arg(3));
+            if (!account)
+                return shaped(shape, code::kSessionEnded, kSessionEndedText);
+            return placeBet(*account, call);
+        }
+        if (m == "userSelectTablesType") {
+            account = session(call.arg(1));
+            if (!account)
+                return shaped(shape, code::kSessionEnded, kSessionEndedText);
+            const TableType* type = room.type(call.arg(0));
+            if (!type)
+                return shaped(shape, code::kUnknownType, "Tipe meja tidak dikenal.");
+            return tablesOfType(*type);
+        }
+        if (m == "userSelectTable1" || m == "userSelectTable2") {
+            account = session(call.arg(1));
+            if (!account)
+                return shaped(shape, code::kSessionEnded, kSessionEndedText);
+            return selectTable(*account, toInt(call.arg(0)),
+                               m == "userSelectTable2" ? call.arg(2) : std::string{});
+        }
+        if (!account)
+            return shaped(shape, code::kSessionEnded, kSessionEndedText);
+        if (m == "setPlayerNickname")
+            return setNickname(*account, call.arg(2));
+        if (m == "userExitTable") {
+            leave(*account, call.arg(1));
+            return ok();
+        }
+        if (m == "requestCreditBalance")
+            return wire::map({wire::entry("gameCredit", wire::integer(account->credit)),
+                              wire::entry("status", wire::integer(1))});
+        if (m == "userIsCreditModified")
+            return wire::map({wire::entry("isCreditModified", wire::str("false")),
+                              wire::entry("status", wire::integer(1)),
+                              wire::entry("gameCreditAddition", wire::integer(0))});
+        if (m == "userOpenTableList")
+            return openTableList();
+        if (m == "getUserDailyStats")
+            return dailyStats(*account);
+        if (m == "readUserHistory") {
+            Node items = wire::list({});
+            for (const auto& e : account->awards) items.children.push_back(historyRow(e));
+            return wire::map({wire::entry("userHistory", std::move(items))});
+        }
+        if (m == "getExtraBonus")
+            return extraBonusTable();
+        if (m == "getPromoResult")
+            return promoResult(*account);
+        if (m == "submitBigRewardScreeshot" || m == "getDepositNotificationFormData")
+            return ok();
+        if (m == "getBankAccountFormData")
+            return wire::map(
+                {wire::entry("bankAccountStatus", wire::str("1")), wire::entry("status", wire::integer(1))});
+        if (m == "saveBankAccount")
+            return wire::map({wire::entry("resultValidation", wire::hashtable({wire::entry(
+                                                                  "info", wire::str(kPracticeOnlyText))})),
+                              wire::entry("message", wire::str("Rekening bank")),
+                              wire::entry("errorCode", wire::integer(code::kRefused))});
+        if (m == "requestCreditWithdrawal")
+            return wire::map(
+                {wire::entry("creditToBankAccountResult",
+                             wire::map({wire::entry("message", wire::str(kPracticeOnlyText)),
+                                        wire::entry("errorCode", wire::integer(code::kRefused))})),
+                 wire::entry("status", wire::integer(1))});
+        return shaped(shape, code::kRefused, kPracticeOnlyText);
+    }
+
+    Reply soap(const Request& request, Service service) {
+        std::string problem;
+        const auto call = wire::parseCall(request.body, &problem);
+        if (!call)
+            return {500, "text/xml; charset=utf-8", wire::fault("Client", problem)};
+        const auto& table = methods();
+        const auto found = table.find(call->method);
+        if (found == table.end() || found->second.service != service)
+            return {500, "text/xml; charset=utf-8",
+                    wire::fault("Client", "No method '" + call->method + "' in this service.")};
+        const Shape shape = found->second.shape;
+        Node result;
+        if (auto forced = forcedErrors.find(call->method);
+            forced != forcedErrors.end() && !forced->second.empty()) {
+            result = shaped(shape, forced->second.front().code, forced->second.front().message);
+            forced->second.pop_front();
+        } else {
+            result = answer(*call, shape);
+        }
+        const std::string body = shape == Shape::Compressed
+                                     ? wire::compressedReply(call->method, kNamespace, result)
+                                     : wire::plainReply(call->method, kNamespace, result);
+        return {200, "text/xml; charset=utf-8", body};
+    }
+
+    Reply route(const Request& request) {
+        const std::string path = request.path.substr(0, request.path.find('?'));
+        if (request.method == "GET") {
+            static const char* const kPropertiesPaths[] = {"/jwlegacy/morna/JWMorna77LegacyProperties.txt",
+                                                           "/jwlegacy/qln/JWQuellan77LegacyProperties.txt",
+                                                           "/share/one/version.txt",
+                                                           "/share/two/version.txt"};
+            for (const char* p : kPropertiesPaths)
+                if (path == p)
+                    return {200, "text/plain; charset=utf-8",
+                            properties::encipher(properties::practiceXml(options.port, kClientVersion), kKeyA)
+                                .value_or("")};
+            if (path == "/varno/resources/now")
+                return {200, "text/plain; charset=utf-8",
+                        "W,;," + std::to_string(now()) + ",;," + newToken(6)};
+            return {404, "text/plain; charset=utf-8", "Not found\n"};
+        }
+        if (request.method == "POST") {
+            if (path == "/varno/LoginConverter")
+                return soap(request, Service::Login);
+            if (path == "/varno/InfoConverter")
+                return soap(request, Service::Info);
+            return {404, "text/plain; charset=utf-8", "Not found\n"};
+        }
+        return {405, "text/plain; charset=utf-8", "Method not allowed\n"};
+    }
+};
+
+PracticeServer::PracticeServer(Options options) : state_(std::make_unique<State>(std::move(options))) {}
+PracticeServer::~PracticeServer() = default;
+
+Reply PracticeServer::handle(const Request& request) {
+    try {
+        return state_->route(request);
+    } catch (const std::exception& e) {
+        return {500, "text/xml; charset=utf-8", wire::fault("Server", e.what())};
+    } catch (...) {
+        return {500, "text/xml; charset=utf-8", wire::fault("Server", "Internal error")};
+    }
+}
+
+void PracticeServer::stackNextDeck(const std::string& userId, int tableId, std::vector<Card> cards) {
+    state_->stackedDecks[{userId, tableId}] = std::move(cards);
+}
+
+void PracticeServer::forceNextError(const std::string& method, int code, std::string message) {
+    state_->forcedErrors[method].push_back({code, std::move(message)});
+}
+
+void PracticeServer::forceCaptcha(std::string answer) {
+    state_->captcha = std::move(answer);
+}
+
+std::optional<int64_t> PracticeServer::balance(const std::string& userId) const {
+    const auto it = state_->accounts.find(userId);
+    if (it == state_->accounts.end())
+        return std::nullopt;
+    return it->second.credit;
+}
+
+std::string PracticeServer::sessionToken(const std::string& userId) const {
+    const auto it = state_->accounts.find(userId);
+    return it == state_->accounts.end() ? std::string{} : it->second.token;
+}
+
+}  // namespace practice

@@ -1,0 +1,46 @@
+#include "Properties.h"
+
+#include "Codec.h"
+
+namespace practice::properties {
+
+std::string practiceXml(int port, std::string_view version) {
+    const std::string address = "127.0.0.1";
+    const std::string portText = std::to_string(port);
+    return "<update><versionNumber>" + std::string(version) +
+           "</versionNumber><forceUpdate>false</forceUpdate>" + "<urls><url>http://" + address + ":" +
+           portText + "/installer</url></urls>" + "<servers><server ip=\"" + address + "\" port=\"" +
+           portText + "\" name=\"latihan\"/></servers>" +
+           "<checkUpdate>false</checkUpdate><useSSL>false</useSSL>" +
+           "<description>Server latihan: kredit hanya untuk bermain.</description></update>";
+}
+
+std::optional<std::string> encipher(std::string_view xml, std::string_view keyText) {
+    const auto key = codec::base64Decode(keyText);
+    if (!key || xml.size() > 0xFFFF)
+        return std::nullopt;
+    std::string plain;
+    plain += char(xml.size() >> 8 & 0xFF);
+    plain += char(xml.size() & 0xFF);
+    plain += xml;
+    const auto cipher = codec::blowfishEncrypt(plain, *key);
+    if (!cipher)
+        return std::nullopt;
+    return codec::base64Encode(*cipher);
+}
+
+std::optional<std::string> decipher(std::string_view body, std::string_view keyText) {
+    const auto key = codec::base64Decode(keyText);
+    const auto cipher = codec::base64Decode(body);
+    if (!key || !cipher)
+        return std::nullopt;
+    const auto plain = codec::blowfishDecrypt(*cipher, *key);
+    if (!plain || plain->size() < 2)
+        return std::nullopt;
+    const size_t length = size_t(uint8_t((*plain)[0])) << 8 | uint8_t((*plain)[1]);
+    if (length > plain->size() - 2)
+        return std::nullopt;
+    return plain->substr(2, length);
+}
+
+}  // namespace practice::properties

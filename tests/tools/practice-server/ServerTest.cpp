@@ -1,0 +1,273 @@
+#include "Hand.h"
+#include "PracticeClient.h"
+
+#include <set>
+
+using namespace practice;
+using namespace practice::testing;
+
+namespace {
+
+constexpr int64_t kNow = 1798310000000;
+
+std::vector<Card> cardsOf(const pugi::xml_node& list) {
+    std::vector<Card> out;
+    for (auto c : list.children("card"))
+        out.push_back({std::stoi(c.child_value("face")), std::stoi(c.child_value("rank"))});
+    return out;
+}
+
+class PracticeServerTest : public ::testing::Test {
+protected:
+    PracticeServer server{{.seed = 11, .port = 8477, .clock = [] {
+                               return kNow;
+                           }}};
+    PracticeClient player{server};
+
+    // The tables of a type, split into free ones and those another player sits at.
+    std::pair<std::vector<int>, std::vector<int>> tablesOfType(const std::string& type) {
+        auto doc = decode(player.post("InfoConverter", "userSelectTablesType", {type, player.token}));
+        auto root = entriesOf(doc, doc->document_element());
+        std::vector<int> free, taken;
+        std::set<int> occupied;
+        for (auto e : root.byKey.at("dataPlayers").children("entry"))
+            occupied.insert(std::stoi(e.child("int").child_value()));
+        for (auto e : root.byKey.at("tableNamesByTypeIDs").children("entry")) {
+            const int id = std::stoi(e.child("int").child_value());
+            (occupied.count(id) ? taken : free).push_back(id);
+        }
+        return {free, taken};
+    }
+
+    PracticeClient::Seat sit(int tableId) {
+        auto e = player.select(tableId);
+        EXPECT_EQ(e.code(), 0) << e.text("errorMessage");
+        return {e.text("subToken"), e.text("subPlayingToken"), 0};
+    }
+
+    // What the table's count-ups add for an ending reply, by the rules the game view follows.
+    static long long countUps(const Entries& end) {
+        const int tag = int(end.number("winningTag"));
+        const int row = paytableRow(tag);
+        if (row < 0)
+            return 0;
+        long long total = 0;
+        if (end.number("jpBonusPrize") > 0)
+            total += end.number("jpBonusPrize") + std::max(0LL, end.number("jpExtraBonusPrize"));
+        for (auto e : end.byKey.at("winningHandBonuses").children("entry"))
+            if (std::stoi(e.first_child().child_value()) == kPaytable[size_t(row)].key)
+                total += std::stoll(e.last_child().child_value());
+        const auto won = end.ints("winningGreenBonuses");
+        if (won.size() > 4 && won[4] >= 0 && won[4] < 4)
+            total += end.ints("greenBonus").at(size_t(won[4]));
+        total += std::max(0LL, end.number("redBonusTop"));
+        if (end.text("isFullhouseWin") == "true")
+            total += end.number("redBonusBottom");
+        total += std::max(0LL, end.number("extraBonus"));
+        return total;
+    }
+};
+
+const std::vector<std::string> kResultKeys{
+    "winningTag",   "totalWinningAmount",  "kickers",        "doKicker",   "gameCreditB4Result",
+    "jpBonusPrize", "winningGreenBonuses", "isFullhouseWin", "redBonusTop"};
+
+}  // namespace
+
+TEST_F(PracticeServerTest, AnUnknownIdIsRegisteredAndThenItsPasswordIsChecked) {
+    auto first = player.login("pemain01", "rahasia");
+    ASSERT_EQ(first.code(), 0);
+    EXPECT_EQ(first.number("gameCredit"), 100000);
+    EXPECT_EQ(first.number("loginType"), 1);
+    EXPECT_EQ(first.text("userNickname"), "");
+    EXPECT_FALSE(first.text("token").empty());
+    EXPECT_EQ(player.login("pemain01", "salah").code(), 3);
+    EXPECT_EQ(player.login("pemain01", "rahasia").code(), 0);
+    EXPECT_EQ(server.balance("pemain01"), 100000);
+    EXPECT_EQ(server.balance("nobody"), std::nullopt);
+}
+
+TEST_F(PracticeServerTest, AFullRoundSettlesTheCreditExactlyAndResultsComeOnlyAtTheEnd) {
+    ASSERT_EQ(player.login("pemain01", "rahasia").code(), 0);
+    const int table = tablesOfType("4").first.at(0);  // x2: first bet 50, two credits per unit
+    auto seat = sit(table);
+    // Four kings at positions 0, 1, 2 and 3; the 2, 5 and 9 lie outside the hand.
+    server.stackNextDeck("pemain01", table, {{2, 13}, {1, 13}, {4, 13}, {3, 13}, {2, 2}, {3, 5}, {4, 9}});
+
+    const int bets[] = {50, 40, 30, 20};
+    const size_t cardsPerBet[] = {3, 2, 1, 3};
+    long long credit = 100000;
+    Entries end;
+    for (int i = 0; i < 4; ++i) {
+        auto reply = player.bet(seat, bets[i]);
+        ASSERT_EQ(reply.code(), 0) << reply.text("errorMessage");
+        credit -= bets[i] * 2;
+        const auto dealt = cardsOf(reply.byKey.at("nextCardSet"));
+        EXPECT_EQ(dealt.size(), cardsPerBet[i]);
+        EXPECT_EQ(reply.number("numOfBet"), i + 1);
+        if (i < 3) {
+            EXPECT_EQ(reply.text("isEndOfRound"), "false");
+            EXPECT_EQ(reply.number("gameCredit"), credit);
+            for (const auto& key : kResultKeys)
+                EXPECT_FALSE(reply.has(key)) << key << " in mid-round reply " << i;
+            if (i == 0) {
+                EXPECT_EQ(dealt.at(1), kBack);
+            }
+            if (i == 1) {
+                EXPECT_EQ(dealt.at(0), kBack);
+            }
+        } else {
+            // The seventh card, then the two hidden ones revealed.
+            EXPECT_EQ(dealt, (std::vector<Card>{{4, 9}, {1, 13}, {3, 13}}));
+            end = reply;
+        }
+    }
+    EXPECT_EQ(end.text("isEndOfRound"), "true");
+    EXPECT_EQ(end.number("winningTag"), hand::kFourOfAKindMurni);
+    EXPECT_EQ(end.ints("kickers"), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(end.text("doKicker"), "true");
+    EXPECT_EQ(end.number("gameCreditB4Result"), credit);
+    const long long total = end.number("totalWinningAmount");
+    EXPECT_GE(total, 50 * 140);
+    EXPECT_EQ(total, countUps(end));
+    EXPECT_EQ(end.ints("winningGreenBonuses").size(),
+              5u);  // four bets and four of a kind: the first green bonus
+    EXPECT_EQ(end.number("gameCredit"), credit + total * 2);
+    EXPECT_EQ(server.balance("pemain01"), credit + total * 2);
+}
+
+TEST_F(PracticeServerTest, DealEndsTheRoundWithWhatRemainsAndCostsNothing) {
+    ASSERT_EQ(player.login("pemain02", "rahasia").code(), 0);
+    const int table = tablesOfType("2").first.at(0);  // 10c: first bet 10, one credit per unit
+    auto seat = sit(table);
+    server.stackNextDeck("pemain02", table, {{2, 2}, {1, 7}, {4, 9}, {3, 11}, {1, 4}, {3, 3}, {4, 8}});
+    ASSERT_EQ(player.bet(seat, 10).code(), 0);
+    ASSERT_EQ(player.bet(seat, 10).code(), 0);
+    auto end = player.bet(seat, 0);
+    ASSERT_EQ(end.code(), 0);
+    EXPECT_EQ(cardsOf(end.byKey.at("nextCardSet")), (std::vector<Card>{{3, 3}, {4, 8}, {1, 7}, {3, 11}}))
+        << "the sixth and seventh cards, then the two hidden ones";
+    EXPECT_EQ(end.number("winningTag"), 0);
+    EXPECT_EQ(end.number("totalWinningAmount"), 0);
+    EXPECT_EQ(end.number("gameCreditB4Result"), 100000 - 20);
+    EXPECT_EQ(end.number("gameCredit"), 100000 - 20);
+    EXPECT_EQ(end.text("doKicker"), "false");
+}
+
+TEST_F(PracticeServerTest, TokensAndBetSizesAreCheckedWithTheirErrorCodes) {
+    ASSERT_EQ(player.login("pemain03", "rahasia").code(), 0);
+    auto seat = sit(tablesOfType("2").first.at(0));
+    auto withToken = [&](std::string token, PracticeClient::Seat s, int amount) {
+        std::swap(player.token, token);
+        auto e = player.bet(s, amount);
+        std::swap(player.token, token);
+        return e;
+    };
+    EXPECT_EQ(withToken("not-a-session", seat, 10).code(), 1);
+    PracticeClient::Seat unknown{"not-a-seat", seat.playing, 0};
+    EXPECT_EQ(player.bet(unknown, 10).code(), 5);
+    seat = sit(tablesOfType("2").first.at(1));
+    EXPECT_EQ(player.bet(seat, 0).code(), 4) << "a deal before any bet";
+    EXPECT_EQ(player.bet(seat, 20).code(), 4) << "a first bet other than the table's";
+    auto stale = seat;
+    ASSERT_EQ(player.bet(seat, 10).code(), 0);
+    EXPECT_EQ(player.bet(stale, 10).code(), -22) << "a round token already used";
+    const auto refused = player.bet(seat, 20);
+    EXPECT_EQ(refused.code(), 4) << "a further bet above the one before";
+    EXPECT_EQ(refused.number("gameCredit"), 100000 - 10);
+    EXPECT_EQ(player.bet(seat, 10).code(), 0) << "a refused bet leaves the round playable";
+}
+
+TEST_F(PracticeServerTest, ABetBeyondTheCreditIsRefused) {
+    ASSERT_EQ(player.login("pemain04", "rahasia").code(), 0);
+    const int table = tablesOfType("6").first.at(0);  // x10: every unit costs ten credits
+    auto seat = sit(table);
+    // Rounds of four bets of 50 that lose cost 2000 each; fifty of them spend it all.
+    for (int round = 0; round < 50; ++round) {
+        server.stackNextDeck("pemain04", table, {{2, 2}, {1, 7}, {4, 9}, {3, 11}, {1, 4}, {3, 3}, {4, 8}});
+        for (int bet = 0; bet < 4; ++bet) ASSERT_EQ(player.bet(seat, 50).code(), 0) << round << " " << bet;
+        seat.bets = 0;
+    }
+    EXPECT_EQ(server.balance("pemain04"), 0);
+    const auto refused = player.bet(seat, 50);
+    EXPECT_EQ(refused.code(), 10);
+    EXPECT_EQ(refused.number("gameCredit"), 0);
+}
+
+TEST_F(PracticeServerTest, APlayerHoldsTwoTablesThatResumeInMidRound) {
+    ASSERT_EQ(player.login("pemain05", "rahasia").code(), 0);
+    const auto [free, taken] = tablesOfType("2");
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(player.select(taken.at(0)).code(), -13);
+    auto a = sit(free.at(0));
+    auto b = sit(free.at(1));
+    EXPECT_EQ(player.select(free.at(2)).code(), -23) << "a third table";
+    EXPECT_EQ(player.select(free.at(0)).code(), -23) << "a table already held";
+    ASSERT_EQ(player.bet(a, 10).code(), 0);
+
+    std::string oldToken = player.token;
+    auto again = player.login("pemain05", "rahasia");
+    ASSERT_EQ(again.code(), 0);
+    EXPECT_EQ(again.number("loginType"), 2);
+    std::vector<Entries> records;
+    for (auto map : again.byKey.at("resumeTables").children("map"))
+        records.push_back(entriesOf(again.doc, map));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].text("subToken"), a.subToken);
+    EXPECT_EQ(records[0].text("subPlayingToken"), a.playing);
+    EXPECT_EQ(records[0].ints("bets"), std::vector<int>{10});
+    EXPECT_EQ(cardsOf(records[0].byKey.at("cardSet")).size(), 3u);
+    EXPECT_EQ(records[0].number("betMax"), 10);
+    EXPECT_EQ(records[1].ints("bets"), std::vector<int>{});
+
+    std::swap(player.token, oldToken);
+    EXPECT_EQ(player.bet(a, 10).code(), 1) << "the session of the first login has ended";
+    std::swap(player.token, oldToken);
+    auto next = player.bet(a, 10);
+    EXPECT_EQ(next.code(), 0);
+    EXPECT_EQ(cardsOf(next.byKey.at("nextCardSet")).size(), 2u) << "the round goes on where it stopped";
+
+    player.call("InfoConverter", "userExitTable", {player.token, b.subToken});
+    EXPECT_EQ(
+        player.login("pemain05", "rahasia").byKey.at("resumeTables").children("map").begin()->next_sibling(),
+        pugi::xml_node{})
+        << "only the table with bets is still held";
+}
+
+TEST_F(PracticeServerTest, MalformedRequestsGetASoapFault) {
+    const std::string wrap =
+        R"(<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/">)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"LoginConverter", ""},
+        {"LoginConverter", "garbage<"},
+        {"LoginConverter", "<notAnEnvelope/>"},
+        {"LoginConverter", wrap + "<soapenv:Body/></soapenv:Envelope>"},
+        {"LoginConverter", envelope("noSuchMethod", {})},
+        {"InfoConverter", envelope("playerLogin", {})},  // a method of the other service
+        {"InfoConverter", std::string(100000, '<')},
+    };
+    for (const auto& [service, body] : cases) {
+        const Reply reply = server.handle({"POST", "/varno/" + service, "", body});
+        EXPECT_EQ(reply.status, 500) << body.substr(0, 60);
+        EXPECT_NE(reply.body.find("<soapenv:Fault>"), std::string::npos) << body.substr(0, 60);
+    }
+    EXPECT_EQ(server.handle({"GET", "/nothing/here", "", ""}).status, 404);
+    // Missing values are no fault: they are answered as the server's own refusal.
+    EXPECT_EQ(PracticeClient(server).call("InfoConverter", "userPlaceBet", {}).code(), 1);
+}
+
+TEST_F(PracticeServerTest, ScenariosCanDemandACaptchaAndForceAnErrorCode) {
+    server.forceCaptcha("4821");
+    auto demanded = player.login("pemain06", "rahasia");
+    EXPECT_EQ(demanded.code(), -2);
+    EXPECT_EQ(cipher::decrypt(demanded.text("textCaptcha"), kSharedKey, kSeed), "4821");
+    EXPECT_EQ(codec::base64Decode(demanded.text("imageCaptcha")).value_or("").substr(0, 4), "\x89PNG");
+    EXPECT_EQ(player.login("pemain06", "rahasia", "4821").code(), 0);
+
+    server.forceNextError("userOpenTableList", -24, "Daftar meja ditutup.");
+    auto forced = player.call("InfoConverter", "userOpenTableList", {player.token});
+    auto inner = entriesOf(forced.doc, forced.doc->document_element());
+    EXPECT_EQ(inner.code(), -24);
+    EXPECT_EQ(inner.text("errorMessage"), "Daftar meja ditutup.");
+    EXPECT_TRUE(player.call("InfoConverter", "userOpenTableList", {player.token}).has("typeIdNamesAndRanks"));
+}
