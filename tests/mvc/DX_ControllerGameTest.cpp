@@ -26,8 +26,13 @@ TEST_F(GameController, CleanupCreditsTheWinningsOnceAndClearsTheRound) {
     game.setWinningTag(20);
     game.setSubToken("seat");
     game.setTableCredit(300);
+    ASSERT_TRUE(model.animation);
+    EXPECT_FALSE(model.animation->paused());
+    const auto roundTimeline = model.animation;
 
     game.cleanup();
+    EXPECT_NE(model.animation, roundTimeline);
+    EXPECT_TRUE(model.animation->paused());
     EXPECT_EQ(user.gameCredit(), 3500);
     game.cleanup();
     EXPECT_EQ(user.gameCredit(), 3500);

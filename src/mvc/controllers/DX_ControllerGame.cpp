@@ -38,7 +38,7 @@ DX_ControllerGame::DX_ControllerGame(DX_ModelGame& model) : model_(model) {
 }
 
 void DX_ControllerGame::replaceTimeline(bool paused) {
-    model_.animation = DX_ModelGame::newTimeline ? DX_ModelGame::newTimeline(paused) : nullptr;
+    model_.animation = platform::Timeline::create(paused);
 }
 
 void DX_ControllerGame::setMultiplier(std::int32_t key, std::int32_t value) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -12,10 +11,7 @@
 #include "mvc/details/DX_CardEntry.h"
 #include "mvc/details/DX_TableRecord.h"
 #include "mvc/models/Model.h"
-
-namespace platform {
-class Timeline;
-}
+#include "platform/tween/Timeline.h"
 
 /// The table the player looks at and its current round. Bets, winnings and the table's
 /// credit count in table units; one table unit costs `tableMultiplier` of account credit.
@@ -81,8 +77,4 @@ public:
     /// The round's shared timeline, without accessors or announcements: the game table
     /// appends its dealing and result animations and plays it.
     std::shared_ptr<platform::Timeline> animation;
-
-    /// Makes a new timeline, running or paused. The engine sets it at start-up; until then
-    /// `animation` stays empty.
-    static inline std::function<std::shared_ptr<platform::Timeline>(bool paused)> newTimeline;
 };
