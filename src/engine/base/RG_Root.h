@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/base/RG_BuildSettings.h"
 #include "platform/base/Geometry.h"
@@ -25,13 +30,87 @@ struct RG_Platform;
 namespace platform {
 class AssetManager;
 class LocalStore;
+class Sprite;
+class Stage;
+class Animation;
+class Texture;
 }  // namespace platform
+
+/// The files that start-up reads: the start-up atlas, the bitmap font "VerdanaBitmap" (its
+/// glyph sheet is a region of the atlas) and the faces of the system font "Verdana".
+struct RG_StartupFiles {
+    std::span<const std::uint8_t> atlasPicture;
+    std::string_view atlasXml;
+    std::string_view bitmapFontXml;
+    std::string_view bitmapFontRegion;  ///< The atlas region that holds the glyph sheet.
+    std::span<const std::uint8_t> verdanaRegular, verdanaBold, verdanaItalic;
+};
 
 /// The engine root and the service registry of the whole client. Every service lives from
 /// start-up until the root is destroyed, which empties the registry again, so that one
 /// process can run several clients in turn (the tests do).
+///
+/// Start-up, in order: probe the GPU profiles through the window (100 ms apart), start the
+/// scene with the splash over the viewport, register the fonts, create the services, load
+/// the start-up atlas, create the banner, the dialogs and the mask, signal COMPLETE (the
+/// application root builds itself inside that call), attach the layers and start the loop.
 class RG_Root {
 public:
+    /// Makes the application root when the scene has its context. Its constructor only
+    /// subscribes to COMPLETE on `RG_Root::stage`.
+    using ApplicationRootFactory = std::function<std::unique_ptr<platform::Sprite>()>;
+
+    /// The completion signal, dispatched once on `stage` when every start-up service exists.
+    static constexpr const char* COMPLETE = "complete";
+    /// Dispatched on `stage` when the player asks to close the window; with no listener the
+    /// application exits.
+    static constexpr const char* CLOSING = "closing";
+
+    /// Starts the start-up; `platform` and everything it points to must outlive the root.
+    /// `device` is the full-screen size in pixels, `splash` the encoded splash picture.
+    RG_Root(const RG_Platform& platform, ApplicationRootFactory applicationRoot, const RG_StartupFiles& files,
+            platform::Rect device, std::span<const std::uint8_t> splash);
+    /// Destroys every service and sets every static back to its first value.
+    ~RG_Root();
+    RG_Root(const RG_Root&) = delete;
+    RG_Root& operator=(const RG_Root&) = delete;
+
+    /// One display frame, as the platform's loop calls it with the program clock: advances
+    /// the tween ticker and the display list by the time since the previous display frame,
+    /// runs the frame step while started, and draws when the picture changed.
+    void displayFrame(std::int64_t nowMs);
+
+    /// The frame loop.
+    void start();
+    void stop();
+    bool started() const { return started_; }
+    double timescale() const { return timeScale_; }
+    /// A negative scale stores 0.
+    void setTimescale(double scale);
+    /// The last frame's elapsed milliseconds times the time scale, fraction cut off.
+    std::uint32_t elapsedTime() const;
+
+    /// Probes one GPU profile and answers once through `callback`.
+    void supportsProfile(const std::string& profile, std::function<void(const std::string&, bool)> callback);
+    /// Refits the display to the device's present size; `viewPort` keeps the start-up fit.
+    void resizeHandler();
+
+    /// The profile the scene started with, or empty.
+    const std::string& profile() const { return profile_; }
+    /// Whether the start-up has run to the end.
+    bool completed() const { return completed_; }
+    /// The application root, once the scene has made it.
+    platform::Sprite* applicationRoot() const { return applicationRoot_.get(); }
+
+    /// Takes the splash picture away, if it is shown.
+    static void removeBackground();
+
+    /// The largest rectangle of the stage's aspect that fits `device`, centred.
+    static platform::Rect showAllFit(platform::Rect device);
+
+    /// The display framework's stage: the logical 480 by 270 points, input and drawing.
+    static inline platform::Stage* stage = nullptr;
+
     // Services, in the order in which start-up fills them. They are not owned here.
     static inline RG_Logger* logger = nullptr;
     static inline DX_MVC* MVC = nullptr;
@@ -81,4 +160,41 @@ public:
     /// The sound managers of the current theme.
     static RG_SoundManager* SFX();
     static RG_SoundManager* BGM();
+
+private:
+    struct Services;
+
+    void probe(std::size_t index);
+    void onProfileAnswer(const std::string& profile, bool supported);
+    void startScene();
+    void onRootCreated();
+    void createServices();
+    void loadStartupAssets();
+    void onProgress(double loaded);
+    void frameStep();
+    void onClose();
+    static void resetRegistry();
+
+    const RG_Platform& platform_;
+    ApplicationRootFactory applicationRootFactory_;
+    RG_StartupFiles files_;
+    platform::Rect device_;
+    std::span<const std::uint8_t> splash_;
+
+    std::size_t probeIndex_ = 0;
+    std::shared_ptr<platform::Animation> probeRetry_;
+    std::string profile_;
+    std::unique_ptr<platform::Stage> stage_;
+    std::unique_ptr<platform::Sprite> applicationRoot_;
+    std::unique_ptr<Services> services_;
+    struct Input;
+    std::unique_ptr<Input> input_;
+
+    bool started_ = false;
+    bool completed_ = false;
+    std::int64_t previousFrameMs_ = 0;  ///< Of the frame step; starts at 0, the clock's start.
+    double elapsedMs_ = 0;
+    double timeScale_ = 1;
+    std::int64_t previousDisplayMs_ = 0;
+    bool displayClockStarted_ = false;
 };

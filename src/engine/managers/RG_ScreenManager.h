@@ -1,15 +1,57 @@
-// Interface only: the implementation comes with the engine.
 #pragma once
 
 #include <string>
+#include <vector>
 
-/// Shows one screen at a time and changes screens by alias.
+class RG_Screen;
+namespace platform {
+class Sprite;
+}
+
+/// Knows every screen by its alias, keeps the current one in its container and on the
+/// updater, and changes screens by playing the transition of the screen being left.
+///
+/// A change asked for while another is under way never throws and never leaves two screens
+/// listening: the running transition goes on, and when its hide completes the latest
+/// target becomes current and shows.
 class RG_ScreenManager {
 public:
-    virtual ~RG_ScreenManager() = default;
-    /// Changes to the screen registered under the alias; the number is ignored.
-    virtual void changeScreen(const std::string& alias, int ignored = 0) {
-        (void)alias;
-        (void)ignored;
-    }
+    /// The alias of the default screen; empty until the application root sets it.
+    static inline std::string DEFAULT_SCREEN;
+
+    /// `container`: where the current screen is shown (the middle layer).
+    explicit RG_ScreenManager(platform::Sprite& container);
+    virtual ~RG_ScreenManager();
+
+    const std::vector<RG_Screen*>& screens() const { return screens_; }
+
+    /// Null until the first change.
+    RG_Screen* currentScreen() const { return current_; }
+    /// Takes the current screen off the updater and the display and detaches its listeners,
+    /// then puts `screen` on both. Throws "current screen could not be null" for null.
+    void setCurrentScreen(RG_Screen* screen);
+    /// The screen a change under way leads to, or null.
+    RG_Screen* nextScreen() const { return next_; }
+
+    /// A null screen is ignored; a registered one only traces a warning; an alias another
+    /// screen bears throws.
+    void registerScreen(RG_Screen* screen, const std::string& alias);
+    RG_Screen* getScreen(const std::string& alias) const;
+
+    /// Changes to the screen under `alias` (the number is ignored). Throws "current screen
+    /// could not be null" for an alias that no screen bears.
+    virtual void changeScreen(const std::string& alias, int ignored = 0);
+    virtual void changeScreen(RG_Screen* screen, int ignored = 0);
+    void goToDefaultScreen(int ignored = 0);
+
+    /// The alias of the current screen; "" while there is none.
+    std::string currentAlias() const;
+
+private:
+    void screenUpdate();
+
+    platform::Sprite& container_;
+    std::vector<RG_Screen*> screens_;
+    RG_Screen* current_ = nullptr;
+    RG_Screen* next_ = nullptr;
 };

@@ -1,0 +1,401 @@
+// The player's account and history: daily statistics, award history, the extra-bonus table,
+// promotion points, the credit, and the forms of banking, deposit, withdrawal, registration
+// and password.
+
+#include <fmt/format.h>
+
+#include "core/DX_MVC.h"
+#include "engine/base/RG_Root.h"
+#include "network/DX_Response.h"
+#include "network/DX_Wire.h"
+#include "tools/DX_Messages.h"
+#include "tools/DX_Utils.h"
+
+namespace {
+
+/// The "entry" children of every element directly inside `parent`.
+std::vector<platform::XmlElement> entriesOfChildren(const platform::XmlElement& parent) {
+    std::vector<platform::XmlElement> out;
+    for (const platform::XmlElement& holder : parent.children()) {
+        std::vector<platform::XmlElement> more = holder.children("entry");
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+/// The "entry" children of every element named `collection` at any depth below `parent`.
+std::vector<platform::XmlElement> entriesBelow(const platform::XmlElement& parent,
+                                               std::string_view collection) {
+    std::vector<platform::XmlElement> out;
+    for (const platform::XmlElement& holder : parent.descendants(collection)) {
+        std::vector<platform::XmlElement> more = holder.children("entry");
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+std::string replaced(std::string text, std::string_view placeholder, const std::string& value) {
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string DX_Response::moneyCell(std::string_view text) {
+    std::string digits;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+        }
+    }
+    double amount = digits.empty() ? 0 : std::strtod(digits.c_str(), nullptr);
+    const char* unit = "";
+    if (amount > 999999) {
+        amount /= 1000000;
+        unit = "Jt";
+    } else if (amount > 999) {
+        amount /= 1000;
+        unit = "Rb";
+    }
+    return fmt::format("Rp {}{}", amount, unit);
+}
+
+void DX_Response::getUserDailyStats(platform::Event& event) {
+    begin(event, &DX_Response::getUserDailyStats, "getUserDailyStats");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    platform::XmlElement returned = DX_Wire::findReturn(*reply);
+    // An error reply carries no statistics: opening the view would show old figures.
+    DX_Error error = checkError({returned});
+    if (error.isError()) {
+        showError(error.errorMessage(), [this] { gotoLogin(); });
+        return;
+    }
+    DX_MVC& mvc = *RG_Root::MVC;
+    DX_UserDailyStatsDetails& stats = mvc.modelUser.userDailyStatsDetails.quietly();
+    for (const platform::XmlElement& entry : entriesOfChildren(returned)) {
+        std::string key = DX_Wire::key(entry);
+        if (key == "#result-set-1") {
+            stats.detail.clear();
+            for (const platform::XmlElement& row : DX_Wire::value(entry).descendants("map")) {
+                stats.detail.push_back({row.childAt(4).text(), row.childAt(6).text()});
+            }
+        } else if (key == "#update-count-1") {
+            stats.updateCount = DX_Wire::toInt(DX_Wire::valueText(entry));
+        } else if (key == "outstartdt") {
+            stats.outStartDate = DX_Wire::valueText(entry);
+        } else if (key == "outenddt") {
+            stats.outEndDate = DX_Wire::valueText(entry);
+        } else if (key == "userId") {
+            mvc.controllerUser.setUserID(DX_Wire::valueText(entry));
+        }
+    }
+    mvc.controllerComponent.changeComponent("user_daily_stats");
+}
+
+void DX_Response::readUserHistoryHandler(platform::Event& event) {
+    begin(event, &DX_Response::readUserHistoryHandler, "readUserHistoryHandler");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    std::vector<platform::XmlElement> list = DX_Wire::entriesOf(DX_Wire::findReturn(*reply), "map");
+    std::vector<platform::XmlElement> keys;
+    for (const platform::XmlElement& entry : list) {
+        std::vector<platform::XmlElement> more = entry.children("string");
+        keys.insert(keys.end(), more.begin(), more.end());
+    }
+    if (keys.size() != 1 || keys.front().text() != "userHistory") {
+        return;
+    }
+    std::vector<DX_UserAwardHistoryDetails> rows;
+    for (const platform::XmlElement& entry : list) {
+        for (const platform::XmlElement& items : entry.children("list")) {
+            for (const platform::XmlElement& item : items.children()) {
+                rows.push_back(DX_Wire::historyRow(item));
+            }
+        }
+    }
+    RG_Root::MVC->controllerUser.setUserAwardsHistory(std::move(rows));
+    RG_Root::MVC->controllerComponent.changeComponent("user_award_history");
+}
+
+void DX_Response::getExtraBonus(platform::Event& event) {
+    begin(event, &DX_Response::getExtraBonus, "getExtraBonus");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    std::vector<std::vector<std::string>> table;
+    for (const platform::XmlElement& array : reply->root().descendants("string-array")) {
+        std::vector<std::string> cells;
+        for (const platform::XmlElement& cell : array.children("string")) {
+            // Row 0 is the header and cell 0 each row's label; the rest are amounts.
+            bool money = !table.empty() && !cells.empty();
+            cells.push_back(money ? moneyCell(cell.text()) : cell.text());
+        }
+        table.push_back(std::move(cells));
+    }
+    bool any = !table.empty();
+    RG_Root::MVC->controllerInfo.setExtraBonus(std::move(table));
+    if (any) {
+        RG_Root::MVC->controllerComponent.changeComponent("get_extra_bonus");
+    }
+}
+
+void DX_Response::getPromoResult(platform::Event& event) {
+    begin(event, &DX_Response::getPromoResult, "getPromoResult");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    std::vector<platform::XmlElement> maps = reply->root().descendants("map");
+    DX_Error error = checkError(maps);
+    if (error.isError()) {
+        showError(error.errorMessage(), [this] { gotoLogin(); });
+        return;
+    }
+    std::vector<platform::XmlElement> cells;
+    for (const platform::XmlElement& map : maps) {
+        std::vector<platform::XmlElement> more = map.children();
+        cells.insert(cells.end(), more.begin(), more.end());
+    }
+    double points = cells.size() > 4 ? DX_Wire::toNumber(cells[4].text()) : DX_Wire::toNumber("");
+    RG_Root::MVC->controllerInfo.setMyPoint(points);
+    RG_Root::MVC->controllerComponent.changeComponent("promo");
+}
+
+void DX_Response::requestCreditBalanceResponseHandler(platform::Event& event) {
+    begin(event, &DX_Response::requestCreditBalanceResponseHandler, "requestCreditBalanceResponseHandler");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    platform::XmlElement returned = DX_Wire::findReturn(*reply);
+    DX_Error error = checkError({returned});
+    if (error.isError()) {
+        showError(error.errorMessage(), [this] { gotoLogin(); });
+        return;
+    }
+    for (const platform::XmlElement& entry : DX_Wire::entriesOf(returned, "map")) {
+        if (DX_Wire::key(entry) == "gameCredit") {
+            RG_Root::MVC->controllerUser.setCredit(DX_Wire::toInt(DX_Wire::valueText(entry)));
+        }
+    }
+}
+
+void DX_Response::userIsCreditModified(platform::Event& event) {
+    begin(event, &DX_Response::userIsCreditModified, "userIsCreditModified");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    platform::XmlElement returned = DX_Wire::findReturn(*reply);
+    DX_Error error = checkError({returned});
+    if (error.isError()) {
+        showError(error.errorMessage(), [this] { gotoLogin(); });
+        return;
+    }
+    for (const platform::XmlElement& entry : DX_Wire::entriesOf(returned, "map")) {
+        std::string key = DX_Wire::key(entry);
+        if (key == "status" && DX_Wire::toInt(DX_Wire::valueText(entry)) < 1) {
+            showError(DX_Messages::ERROR_DISCONNECTED_FROM_SERVER, [this] { gotoLogin(); });
+            return;
+        }
+        if (key == "gameCreditAddition") {
+            std::int32_t addition = DX_Wire::toInt(DX_Wire::valueText(entry));
+            if (addition != 0) {
+                RG_Root::MVC->controllerUser.addCredit(addition);
+                showNotice(replaced(DX_Messages::NOTIF_CREDIT_SUCCESSFULLY_ADDED, "{value}",
+                                    std::to_string(addition)));
+            }
+        }
+    }
+}
+
+void DX_Response::saveBankAccount(platform::Event& event) {
+    begin(event, &DX_Response::saveBankAccount, "saveBankAccount");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    std::string validation, title, code;
+    for (const platform::XmlElement& entry : entriesOfChildren(DX_Wire::findReturn(*reply))) {
+        std::string key = DX_Wire::key(entry);
+        if (key == "resultValidation") {
+            for (const platform::XmlElement& line : DX_Wire::entriesOf(entry, "hashtable")) {
+                validation += DX_Wire::valueText(line) + "\n";
+            }
+        } else if (key == "message") {
+            std::string text = DX_Wire::valueText(entry);
+            if (!text.empty()) {
+                title = std::move(text);
+            }
+        } else if (key == "errorCode") {
+            code = DX_Wire::valueText(entry);
+        }
+    }
+    if (code == "0") {
+        showNotice(
+            DX_Messages::NOTIF_SUCCESS_UPDATE_ACC_NUMBER, [this] { goToLobby(); }, "Ya");
+        return;
+    }
+    showDialog(title, validation, {});
+}
+
+void DX_Response::getBankAccountFormDataHandler(platform::Event& event) {
+    begin(event, &DX_Response::getBankAccountFormDataHandler, "getBankAccountFormDataHandler");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    for (const platform::XmlElement& entry : entriesBelow(DX_Wire::findReturn(*reply), "map")) {
+        if (DX_Wire::key(entry) != "bankAccountStatus") {
+            continue;
+        }
+        std::string status = DX_Wire::valueText(entry);
+        if (status == "0") {
+            RG_Root::MVC->controllerComponent.changeComponent("withdraw_form");
+        } else if (status == "1") {
+            showError(DX_Messages::ERROR_UNVERIFIED_BANK_ACCOUNT);
+        } else if (status == "2") {
+            RG_Root::MVC->controllerComponent.changeComponent("withdraw_form_resubmit");
+        } else {
+            showError(DX_Messages::ERROR_BANK_ACC_NOT_SUPPORTED);
+        }
+    }
+}
+
+void DX_Response::getDepositNotificationFormDataHandler(platform::Event& event) {
+    begin(event, &DX_Response::getDepositNotificationFormDataHandler,
+          "getDepositNotificationFormDataHandler");
+    if (checkXML(event.text(), false)) {
+        RG_Root::MVC->controllerComponent.changeComponent("deposit_form");
+    }
+}
+
+void DX_Response::saveDepositNotificationHandler(platform::Event& event) {
+    begin(event, &DX_Response::saveDepositNotificationHandler, "saveDepositNotificationHandler");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    std::string message;
+    std::int32_t code = 0;
+    for (const platform::XmlElement& entry : entriesBelow(DX_Wire::findReturn(*reply), "hashtable")) {
+        std::string key = DX_Wire::key(entry);
+        if (key == "message") {
+            message = DX_Wire::valueText(entry);
+        } else if (key == "errorCode") {
+            code = DX_Wire::toInt(DX_Wire::valueText(entry));
+        }
+    }
+    if (code == 0) {
+        showNotice(message, [this] { goToLobby(); });
+    } else {
+        showError(message);
+    }
+}
+
+void DX_Response::requestCreditWithdrawalHandler(platform::Event& event) {
+    begin(event, &DX_Response::requestCreditWithdrawalHandler, "requestCreditWithdrawalHandler");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    std::string message;
+    std::int32_t code = 0;
+    for (const platform::XmlElement& entry : entriesBelow(DX_Wire::findReturn(*reply), "map")) {
+        if (DX_Wire::key(entry) != "creditToBankAccountResult") {
+            continue;
+        }
+        for (const platform::XmlElement& result : DX_Wire::entries(DX_Wire::value(entry))) {
+            std::string key = DX_Wire::key(result);
+            if (key == "message") {
+                message = DX_Wire::valueText(result);
+            } else if (key == "errorCode") {
+                code = DX_Wire::toInt(DX_Wire::valueText(result));
+            }
+        }
+    }
+    message = DX_Utils::htmlToText(message);
+    if (code == 0) {
+        showNotice(message, [this] { goToLobby(); });
+    } else {
+        showError(message);
+    }
+}
+
+void DX_Response::submitPlayerRegistrationFormDataHandler(platform::Event& event) {
+    begin(event, &DX_Response::submitPlayerRegistrationFormDataHandler,
+          "submitPlayerRegistrationFormDataHandler");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    platform::XmlElement validation;
+    std::string title;
+    std::int32_t code = 0;
+    for (const platform::XmlElement& entry : DX_Wire::entriesOf(DX_Wire::findReturn(*reply), "hashtable")) {
+        std::string key = DX_Wire::key(entry);
+        if (key == "resultValidation") {
+            validation = DX_Wire::value(entry);
+        } else if (key == "message") {
+            title = DX_Wire::valueText(entry);
+        } else if (key == "errorCode") {
+            code = DX_Wire::toInt(DX_Wire::valueText(entry));
+        }
+    }
+    if (code == 0) {
+        showNotice(
+            replaced(DX_Messages::NOTIF_REGISTRATION_SUCCESS, "{user}", RG_Root::MVC->modelGuest.username()),
+            [this] { gotoLogin(); });
+        return;
+    }
+    std::string lines;
+    for (const platform::XmlElement& line : DX_Wire::entries(validation)) {
+        if (!lines.empty()) {
+            lines += "\n";
+        }
+        lines += DX_Wire::valueText(line);
+    }
+    showDialog(title, lines, {});
+}
+
+void DX_Response::submitChangePasswordHandler(platform::Event& event) {
+    begin(event, &DX_Response::submitChangePasswordHandler, "submitChangePasswordHandler");
+    std::optional<platform::XmlDocument> reply = checkXML(event.text());
+    if (!reply) {
+        return;
+    }
+    std::string message;
+    std::optional<std::string> code;
+    for (const platform::XmlElement& entry : entriesBelow(DX_Wire::findReturn(*reply), "hashtable")) {
+        std::string key = DX_Wire::key(entry);
+        if (key == "message") {
+            message = DX_Wire::valueText(entry);
+        } else if (key == "errorCode") {
+            code = DX_Wire::valueText(entry);
+        }
+    }
+    std::string title;
+    if (code) {
+        title = *code == "0" ? DX_Messages::POPUP_TITLE_NOTIFICATION : DX_Messages::POPUP_TITLE_ERROR;
+    }
+    showDialog(title, message, {});
+}
+
+void DX_Response::getForgetPasswordFormData(platform::Event& event) {
+    begin(event, &DX_Response::getForgetPasswordFormData, "getForgetPasswordFormData");
+    checkXML(event.text(), false);
+}
+
+void DX_Response::submitBigRewardScreeshotHandler(platform::Event& event) {
+    begin(event, &DX_Response::submitBigRewardScreeshotHandler, "submitBigRewardScreeshotHandler");
+    checkXML(event.text(), false);
+}

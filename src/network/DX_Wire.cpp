@@ -1,0 +1,214 @@
+#include "network/DX_Wire.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <set>
+
+#include "platform/codec/Base64.h"
+#include "platform/codec/Zlib.h"
+
+namespace DX_Wire {
+
+platform::XmlElement findReturn(const platform::XmlDocument& document) {
+    platform::XmlElement root = document.root();
+    if (!root) {
+        return {};
+    }
+    if (root.name() == "return") {
+        return root;
+    }
+    std::vector<platform::XmlElement> found = root.descendants("return");
+    return found.empty() ? platform::XmlElement() : found.front();
+}
+
+std::string key(const platform::XmlElement& entry) {
+    return entry.childAt(0).text();
+}
+
+std::string valueText(const platform::XmlElement& entry) {
+    platform::XmlElement element = value(entry);
+    return element.hasChildElements() ? element.markup() : element.text();
+}
+
+std::vector<platform::XmlElement> entriesOf(const platform::XmlElement& parent, std::string_view collection) {
+    std::vector<platform::XmlElement> out;
+    for (const platform::XmlElement& holder : parent.children(collection)) {
+        std::vector<platform::XmlElement> more = holder.children("entry");
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+std::vector<platform::XmlElement> entries(const platform::XmlElement& collection) {
+    return collection.children("entry");
+}
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    static constexpr std::string_view blanks = " \t\r\n";
+    std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+}  // namespace
+
+std::int32_t toInt(std::string_view text) {
+    text = trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::size_t digits = 0;
+    std::uint32_t value = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+        // Modulo 2^32 as it goes, so that any length of digits wraps as the number would.
+        value = value * 10u + static_cast<std::uint32_t>(text[digits] - '0');
+        ++digits;
+    }
+    std::string_view rest = text.substr(digits);
+    std::size_t fraction = 0;
+    if (!rest.empty() && rest.front() == '.') {
+        fraction = 1;
+        while (fraction < rest.size() && rest[fraction] >= '0' && rest[fraction] <= '9') {
+            ++fraction;
+        }
+        if (digits == 0 && fraction == 1) {
+            return 0;
+        }
+    }
+    if ((digits == 0 && fraction == 0) || fraction != rest.size()) {
+        return 0;
+    }
+    if (negative) {
+        value = 0u - value;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+double toNumber(std::string_view text) {
+    std::string copy(trimmed(text));
+    if (copy.empty()) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    char* end = nullptr;
+    errno = 0;
+    double value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || copy.find_first_of("xXpP") != std::string::npos) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return value;
+}
+
+std::vector<std::int32_t> intsBelow(const platform::XmlElement& element) {
+    std::vector<std::int32_t> out;
+    if (element.name() == "int") {
+        out.push_back(toInt(element.text()));
+        return out;
+    }
+    for (const platform::XmlElement& item : element.descendants("int")) {
+        out.push_back(toInt(item.text()));
+    }
+    return out;
+}
+
+DX_CardEntry card(const platform::XmlElement& element) {
+    DX_CardEntry entry;
+    entry.face = toInt(element.child("face").text());
+    entry.rank = toInt(element.child("rank").text());
+    return entry;
+}
+
+std::vector<DX_CardEntry> cards(const platform::XmlElement& element) {
+    std::vector<DX_CardEntry> out;
+    for (const platform::XmlElement& item : element.children()) {
+        if (item.child("face") || item.child("rank")) {
+            out.push_back(card(item));
+        }
+    }
+    return out;
+}
+
+/// A history row read by the position of its children; a row without content is the empty
+/// slot.
+DX_UserAwardHistoryDetails historyRow(const platform::XmlElement& row) {
+    DX_UserAwardHistoryDetails details;
+    if (!row.hasChildElements() && row.text().empty()) {
+        details.winningTag = DX_UserAwardHistoryDetails::EMPTY_ROW;
+        return details;
+    }
+    auto text = [&row](std::size_t index) {
+        return row.childAt(index).text();
+    };
+    auto number = [&text](std::size_t index) {
+        return toInt(text(index));
+    };
+    details.winningTag = number(0);
+    details.sumOfBet = number(1);
+    details.cards = cards(row.childAt(2));
+    details.userID = text(3);
+    details.numOfBet = number(4);
+    details.date = text(5);
+    details.score = number(6);
+    details.tableName = text(7);
+    details.step = number(8);
+    details.handKickers = number(9);
+    details.jpBonus = number(10);
+    details.date2 = text(11);
+    return details;
+}
+
+std::optional<platform::XmlDocument> decodePayload(std::string_view encoded, std::string* decodedText) {
+    std::optional<std::string> bytes = platform::base64Decode(encoded);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::optional<std::string> inflated = platform::zlibInflate(*bytes, kMaxPayloadBytes);
+    if (!inflated) {
+        return std::nullopt;
+    }
+    platform::XmlLimits limits;
+    limits.maxBytes = kMaxPayloadBytes;
+    platform::XmlDocument document = platform::XmlDocument::parse(*inflated, limits);
+    if (!document.ok()) {
+        return std::nullopt;
+    }
+    if (decodedText != nullptr) {
+        *decodedText = std::move(*inflated);
+    }
+    return document;
+}
+
+std::string maskForTrace(std::string_view reply) {
+    static const std::set<std::string, std::less<>> secret = {
+        "token",    "subToken", "subPlayingToken", "oldSubPlayingToken", "textCaptcha", "imageCaptcha",
+        "userName", "userid",   "userId"};
+    platform::XmlDocument document = platform::XmlDocument::parseContent(reply);
+    if (!document.ok() || !document.root()) {
+        return std::string(reply);
+    }
+    std::vector<std::string> values;
+    for (const platform::XmlElement& entry : document.root().descendants("entry")) {
+        if (secret.contains(key(entry))) {
+            std::string text = value(entry).text();
+            if (!text.empty()) {
+                values.push_back(std::move(text));
+            }
+        }
+    }
+    std::string out(reply);
+    for (const std::string& text : values) {
+        for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 3)) {
+            out.replace(at, text.size(), "***");
+        }
+    }
+    return out;
+}
+
+}  // namespace DX_Wire
