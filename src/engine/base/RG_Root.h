@@ -155,9 +155,6 @@ public:
     static constexpr bool RESPONSE_LOG = false;
     static constexpr bool USE_LOCAL_CHAT = true;
 
-    /// Takes the splash picture away, if it is shown.
-    static void removeBackground();
-
     /// The sound managers of the current theme.
     static RG_SoundManager* SFX();
     static RG_SoundManager* BGM();
