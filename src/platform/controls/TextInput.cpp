@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/controls/Focus.h"
 #include "platform/controls/TextEntryHost.h"
 #include "platform/display/Stage.h"
 #include "platform/text/Font.h"
@@ -70,8 +69,8 @@ TextInput::TextInput(float width, float height, TextFormat format)
     : format_(std::move(format)), width_(width), height_(height) {
     addEventListener(DisplayEvent::KeyDown, this, &TextInput::onKey);
     addEventListener(DisplayEvent::Touch, this, &TextInput::onTouch);
-    addEventListener(FocusEvent::FocusIn, this, &TextInput::onFocusIn);
-    addEventListener(FocusEvent::FocusOut, this, &TextInput::onFocusOut);
+    addEventListener(DisplayEvent::FocusIn, this, &TextInput::onFocusIn);
+    addEventListener(DisplayEvent::FocusOut, this, &TextInput::onFocusOut);
     addEventListener(DisplayEvent::RemovedFromStage, this, &TextInput::onRemovedFromStage);
 }
 
@@ -134,7 +133,7 @@ bool TextInput::hasFocus() {
 
 void TextInput::setFocus() {
     if (Stage* s = stage()) {
-        moveFocus(*s, this);
+        s->setFocus(this);
     }
 }
 
@@ -339,7 +338,7 @@ void TextInput::onFocusOut(Event&) {
 void TextInput::onRemovedFromStage(Event& event) {
     // The stage forgets the focus of an object that leaves it without a word; say it here.
     if (event.target() == this && hasFocus()) {
-        moveFocus(*stage(), nullptr);
+        stage()->setFocus(nullptr);
     }
 }
 

@@ -30,6 +30,10 @@ struct DisplayEvent {
     /// An object came onto or left the stage, directly or with an ancestor; on each object of the subtree.
     static constexpr std::string_view AddedToStage = "addedToStage";
     static constexpr std::string_view RemovedFromStage = "removedFromStage";
+    /// The keyboard focus moved (Stage::setFocus): on the object that lost it, then on the
+    /// one that gained it, after the change; no data.
+    static constexpr std::string_view FocusOut = "focusOut";
+    static constexpr std::string_view FocusIn = "focusIn";
     /// Once a frame, on the stage, before it is drawn; data: double, the elapsed seconds.
     static constexpr std::string_view EnterFrame = "enterFrame";
     /// The device surface changed size; on the stage; no data.

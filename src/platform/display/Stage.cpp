@@ -1,5 +1,7 @@
 #include "platform/display/Stage.h"
 
+#include <memory>
+
 #include <algorithm>
 
 namespace platform {
@@ -235,7 +237,19 @@ DisplayObject* Stage::focus() const {
 }
 
 void Stage::setFocus(DisplayObject* object) {
+    DisplayObject* old = focus();
+    if (old == object) {
+        return;
+    }
+    // The listeners of the object losing the focus may destroy the one gaining it.
+    std::weak_ptr<void> gaining = object != nullptr ? object->life() : std::weak_ptr<void>();
     focus_.set(object);
+    if (old != nullptr) {
+        old->dispatchEventWith(std::string(DisplayEvent::FocusOut));
+    }
+    if (object != nullptr && !gaining.expired() && focus() == object) {
+        object->dispatchEventWith(std::string(DisplayEvent::FocusIn));
+    }
 }
 
 }  // namespace platform

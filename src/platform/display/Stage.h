@@ -77,6 +77,8 @@ public:
     /// The object that receives key events first (a text input), or null for the stage.
     /// Focus is dropped when the object is destroyed or leaves the stage.
     DisplayObject* focus() const;
+    /// Moves the focus and tells the object that lost it ("focusOut"), then the one that
+    /// gained it ("focusIn").
     void setFocus(DisplayObject* object);
 
     /// The object under a stage point, as a touch there would find it.

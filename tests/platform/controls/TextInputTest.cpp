@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/Focus.h"
 #include "platform/controls/TextEntryHost.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/Stage.h"
@@ -37,7 +36,7 @@ struct Heard {
     std::vector<std::string> events;
     void on(Event& e) { events.push_back(e.type()); }
     void listen(TextInput& input) {
-        for (auto type : {FocusEvent::FocusIn, FocusEvent::FocusOut, TextInputEvent::Change,
+        for (auto type : {DisplayEvent::FocusIn, DisplayEvent::FocusOut, TextInputEvent::Change,
                           TextInputEvent::Enter, TextInputEvent::Tab}) {
             input.addEventListener(type, this, &Heard::on);
         }
@@ -184,7 +183,7 @@ TEST_F(TextInputs, ATouchFocusesAndPlacesTheCaretAndADragSelects) {
     EXPECT_EQ(host.active, std::vector<bool>{true});
 
     // An unfocusable field lets the touch through and keeps the focus where it was.
-    moveFocus(stage, nullptr);
+    stage.setFocus(nullptr);
     input.setFocusable(false);
     stage.touchBegan(1, {20, 15});
     EXPECT_FALSE(input.hasFocus());
@@ -203,7 +202,7 @@ TEST_F(TextInputs, TheCaretBlinksOnTheStageClockWhileFocused) {
     EXPECT_FALSE(caretShown());
     send(typed(U" "));  // typing shows it again (a space draws no glyph)
     EXPECT_TRUE(caretShown());
-    moveFocus(stage, nullptr);
+    stage.setFocus(nullptr);
     EXPECT_FALSE(caretShown());
     EXPECT_EQ(host.active, (std::vector<bool>{true, false}));
 }
