@@ -1,0 +1,77 @@
+#include "elements/DX_Button.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "managers/DX_ThemeManager.h"
+
+struct DX_Button::Type {
+    const char* name;
+    float faceWidth;
+    float faceHeight;
+    float fontSize;
+    const char* upTexture;    ///< Also the pressed picture.
+    const char* overTexture;  ///< Also the disabled picture.
+};
+
+namespace {
+
+// The label keeps this margin from either side of the face and is centred on it.
+constexpr float kLabelMargin = 6;
+constexpr std::uint32_t kLabelColor = 0xFFFFFF;
+
+}  // namespace
+
+const DX_Button::Type& DX_Button::typeOf(const std::string& name) {
+    static const std::array<Type, 3> types{{
+        {"Small", 69, 19, 14, "IMG_ButtonSmall", "IMG_ButtonSmall_2"},
+        {"Medium", 58, 19, 16, "IMG_ButtonMedium", "IMG_ButtonMedium_2"},
+        {"Big", 136, 19, 16, "IMG_ButtonBig", "IMG_ButtonBig_2"},
+    }};
+    for (const Type& type : types) {
+        if (name == type.name) {
+            return type;
+        }
+    }
+    throw std::invalid_argument("unknown button type");
+}
+
+DX_Button::DX_Button(const std::string& type, const std::string& label)
+    : platform::Button(currentThemeTexture(typeOf(type).upTexture)),
+      spec_(typeOf(type)),
+      type_(type),
+      label_(spec_.faceWidth - 2 * kLabelMargin, spec_.faceHeight, label) {
+    platform::TextFormat format;
+    format.size = spec_.fontSize;
+    format.color = kLabelColor;
+    format.horizontal = platform::HorizontalAlign::Center;
+    format.vertical = platform::VerticalAlign::Center;
+    label_.setFormat(format);
+    label_.setWordWrap(false);
+    label_.setShrinkToFit(true);
+    label_.setPosition(kLabelMargin, 0);
+    label_.setTouchable(false);
+    contents().addChild(label_);
+    fetchTextures();
+}
+
+void DX_Button::fetchTextures() {
+    platform::Texture up = currentThemeTexture(spec_.upTexture);
+    platform::Texture over = currentThemeTexture(spec_.overTexture);
+    setUpTexture(up);
+    setDownTexture(up);
+    setOverTexture(over);
+    setDisabledTexture(over);
+    // The picture is stretched to the face: the scale set here holds for every state's
+    // texture, all of which are drawn at one size.
+    image().setScale(1);
+    if (up.valid() && up.width() > 0 && up.height() > 0) {
+        image().setScaleX(spec_.faceWidth / up.width());
+        image().setScaleY(spec_.faceHeight / up.height());
+    }
+}
+
+void DX_Button::applyTheme() {
+    fetchTextures();
+    label_.setFontName(currentThemeFont());
+}
