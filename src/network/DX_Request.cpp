@@ -121,8 +121,11 @@ void DX_Request::call(const std::string& method, const std::vector<DX_Webservice
 void DX_Request::onCompleted(platform::Event&) {
     DX_PingBar::stop();
     setIsActive(false);
-    // The handler attached for this call still receives this dispatch.
-    detachAll();
+    // A listener removed during a dispatch would miss it, so the reply handler attached for
+    // this call stays on and takes itself off as its first step.
+    _webservice->removeEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
+    _webservice->removeEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
+    attached_.clear();
     log("remove request listener");
 }
 

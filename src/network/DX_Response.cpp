@@ -33,7 +33,7 @@ void DX_Response::goToScreenCaptcha() {
 
 void DX_Response::removeCurrentListener(platform::Event& event, Handler handler) {
     auto* service = dynamic_cast<DX_Webservice*>(event.currentTarget());
-    if (service != nullptr && service == RG_Root::webservice) {
+    if (service != nullptr) {
         service->removeEventListener(DX_Webservice::COMPLETED, this, handler);
     }
 }
