@@ -158,8 +158,10 @@ void DX_Response::buildTables(const platform::XmlElement& root) {
             }
         } else if (key == "dataHistory") {
             for (const platform::XmlElement& table : value.children("entry")) {
+                std::vector<platform::XmlElement> list = table.childAt(1).children();
                 std::vector<DX_UserAwardHistoryDetails> rows;
-                for (const platform::XmlElement& row : table.childAt(1).children()) {
+                rows.reserve(list.size());
+                for (const platform::XmlElement& row : list) {
                     rows.push_back(DX_Wire::historyRow(row));
                 }
                 histories[DX_Wire::toInt(table.childAt(0).text())] = std::move(rows);
@@ -180,14 +182,17 @@ void DX_Response::buildTables(const platform::XmlElement& root) {
         if (auto found = players.find(id); found != players.end()) {
             detail.userID = found->second;
         }
+        // Moved, not copied: each id normally stands once, and the rows are the bulk of a
+        // catalogue. A repeated id finds its values gone and keeps the defaults.
         if (auto found = greenBonuses.find(id); found != greenBonuses.end()) {
-            detail.greenBonuses = found->second;
+            detail.greenBonuses = std::move(found->second);
         }
         if (auto found = colours.find(id); found != colours.end()) {
             detail.color = found->second;
         }
         if (auto found = histories.find(id); found != histories.end()) {
-            detail.details = found->second;
+            detail.details = std::move(found->second);
+            histories.erase(found);
         }
         tables.push_back(std::move(detail));
     }

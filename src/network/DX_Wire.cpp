@@ -1,5 +1,6 @@
 #include "network/DX_Wire.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -128,8 +129,10 @@ DX_CardEntry card(const platform::XmlElement& element) {
 std::vector<DX_CardEntry> cards(const platform::XmlElement& element) {
     std::vector<DX_CardEntry> out;
     for (const platform::XmlElement& item : element.children()) {
-        if (item.child("face") || item.child("rank")) {
-            out.push_back(card(item));
+        platform::XmlElement face = item.child("face");
+        platform::XmlElement rank = item.child("rank");
+        if (face || rank) {
+            out.push_back({.rank = toInt(rank.text()), .face = toInt(face.text())});
         }
     }
     return out;
@@ -139,28 +142,28 @@ std::vector<DX_CardEntry> cards(const platform::XmlElement& element) {
 /// slot.
 DX_UserAwardHistoryDetails historyRow(const platform::XmlElement& row) {
     DX_UserAwardHistoryDetails details;
-    if (!row.hasChildElements() && row.text().empty()) {
+    // One walk over the row's children; a catalogue holds thousands of rows.
+    std::vector<platform::XmlElement> cells = row.children();
+    if (cells.empty() && row.text().empty()) {
         details.winningTag = DX_UserAwardHistoryDetails::EMPTY_ROW;
         return details;
     }
-    auto text = [&row](std::size_t index) {
-        return row.childAt(index).text();
-    };
-    auto number = [&text](std::size_t index) {
-        return toInt(text(index));
+    cells.resize(std::max<std::size_t>(cells.size(), 12));
+    auto number = [&cells](std::size_t index) {
+        return toInt(cells[index].text());
     };
     details.winningTag = number(0);
     details.sumOfBet = number(1);
-    details.cards = cards(row.childAt(2));
-    details.userID = text(3);
+    details.cards = DX_Wire::cards(cells[2]);
+    details.userID = cells[3].text();
     details.numOfBet = number(4);
-    details.date = text(5);
+    details.date = cells[5].text();
     details.score = number(6);
-    details.tableName = text(7);
+    details.tableName = cells[7].text();
     details.step = number(8);
     details.handKickers = number(9);
     details.jpBonus = number(10);
-    details.date2 = text(11);
+    details.date2 = cells[11].text();
     return details;
 }
 
