@@ -1,10 +1,53 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
+
+#include "VarnoMobileOstrel.h"
+#include "engine/base/RG_BuildSettings.h"
+#include "engine/base/RG_Platform.h"
+#include "engine/base/RG_Root.h"
+#include "platform/audio/sdl/SdlAudio.h"
+#include "platform/base/Clock.h"
+#include "platform/base/MainThreadQueue.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/native/SystemNativeServices.h"
+#include "platform/net/curl/CurlHttpClient.h"
+#include "platform/storage/FileStores.h"
+#include "platform/storage/secret/SecretCredentialStore.h"
+#include "platform/window/FrameLoop.h"
+#include "platform/window/Window.h"
 
 int main() {
     try {
-        std::fputs("varno: the client is not assembled yet\n", stderr);
-        return 1;
+        RG_Root::settings = varnoBuildSettings();
+        const RG_BuildSettings& settings = RG_Root::settings;
+
+        platform::MainThreadQueue queue;
+        platform::SystemClock clock;
+        platform::SystemWallClock wallClock;
+        platform::SeededRandom random;
+        auto window = platform::Window::open({});
+        platform::FrameLoop loop(*window, queue, clock);
+        platform::CurlHttpClient http(queue);
+        platform::FileStores stores(platform::FileStores::defaultFolder());
+        platform::SecretCredentialStore credentials(queue, settings.siteName);
+        platform::SystemNativeServices native([&loop] { loop.stop(); }, settings.version);
+        platform::SdlAudio audio(queue);
+
+        RG_Platform outside;
+        outside.window = window.get();
+        outside.clock = &clock;
+        outside.wallClock = &wallClock;
+        outside.random = &random;
+        outside.http = &http;
+        outside.stores = &stores;
+        outside.credentials = &credentials;
+        outside.native = &native;
+        outside.audio = &audio;
+
+        VarnoMobileOstrel program(outside, [] { return std::make_unique<platform::Sprite>(); });
+        loop.run([&program](std::int64_t nowMs) { program.main().displayFrame(nowMs); });
+        return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "varno: %s\n", error.what());
         return 1;

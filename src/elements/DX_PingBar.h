@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/interfaces/IThemeable.h"
@@ -8,18 +9,17 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/text/TextField.h"
 
-class DX_SimpleEncryption;
-
 /// The round-trip time of the last server call, in milliseconds and coloured by band. The
 /// request facade calls `start` and `stop` around every call; the last ping bar built shows
-/// them. Every minute it sends the activity ping through its cipher object, when it has one.
+/// them. Every minute it sends the activity ping through its cipher object, when it has one:
+/// `activityPing` is that object's `createPingPassword` (the menubar gives none).
 class DX_PingBar : public platform::Sprite, public IUpdateable, public IThemeable {
 public:
     static constexpr std::uint32_t PING_PERIOD = 60000;  ///< ms.
 
     DX_PingBar(float width, float height, const std::string& text, const std::string& fontName = "Verdana",
                float fontSize = 12, std::uint32_t colour = 0x000000, bool bold = false,
-               DX_SimpleEncryption* cipher = nullptr);
+               std::function<void()> activityPing = {});
     ~DX_PingBar() override;
 
     /// Notes the clock at the start of a call.
@@ -43,6 +43,6 @@ private:
     static inline std::int64_t oldTime = 0;
 
     platform::TextField text_;
-    DX_SimpleEncryption* cipher_;
+    std::function<void()> activityPing_;
     std::uint32_t elapsed_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/interfaces/IUpdateable.h"
@@ -23,7 +24,9 @@ public:
     static constexpr std::uint32_t DELAY_TOLERANCE = 5000;     ///< ms until the spinner shows.
     static constexpr std::uint32_t TIMEOUT_TOLERANCE = 55000;  ///< ms until the call is cancelled.
 
-    DX_WaitingMask();
+    /// `cancelRequest` cancels the call in flight at the time-out; the start-up hands in the
+    /// request facade's `cancelRequest`.
+    explicit DX_WaitingMask(std::function<void()> cancelRequest = {});
     ~DX_WaitingMask() override;
 
     /// Starts blocking on top of the static foreground layer, the counter at 0.
@@ -44,6 +47,7 @@ public:
 
 private:
     void onTouch(platform::Event& event);
+    void timeOut();
 
     platform::Quad overlay_;
     platform::Sprite ring_;
@@ -51,6 +55,7 @@ private:
     platform::TextField caption_;
     platform::Image cursor_;
     std::shared_ptr<platform::Timeline> ringTimeline_;
+    std::function<void()> cancelRequest_;
     std::uint32_t counter_ = 0;
     double angle_ = 0;
     bool active_ = false;

@@ -34,6 +34,7 @@ class Sprite;
 class Stage;
 class Animation;
 class Texture;
+class InputListener;
 }  // namespace platform
 
 /// The files that start-up reads: the start-up atlas, the bitmap font "VerdanaBitmap" (its
@@ -165,8 +166,10 @@ private:
     void onProfileAnswer(const std::string& profile, bool supported);
     void startScene();
     void onRootCreated();
+    void createAssets();
     void createServices();
     void loadStartupAssets();
+    void advanceSkeletons();
     void onProgress(double loaded);
     void frameStep();
     void onClose();
@@ -182,10 +185,10 @@ private:
     std::shared_ptr<platform::Animation> probeRetry_;
     std::string profile_;
     std::unique_ptr<platform::Stage> stage_;
+    std::unique_ptr<RG_Logger> logger_;
     std::unique_ptr<platform::Sprite> applicationRoot_;
     std::unique_ptr<Services> services_;
-    struct Input;
-    std::unique_ptr<Input> input_;
+    std::unique_ptr<platform::InputListener> input_;  ///< The window's input, handed to the stage.
 
     bool started_ = false;
     bool completed_ = false;

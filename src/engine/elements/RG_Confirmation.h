@@ -126,7 +126,7 @@ private:
     platform::Rect overlayBounds_, backgroundBounds_, titleBounds_, descBounds_, yesBtnBounds_, noBtnBounds_;
     Callback yesCallback_, noCallback_;
     bool isShown_ = false;
-    bool listening_ = false;
+    unsigned shows_ = 0;  ///< Counts showConfirmation calls, so an answer sees a message its callback showed.
     /// The pop-in or pop-out under way; a new one stops it.
     std::shared_ptr<platform::Timeline> running_;
 };

@@ -4,9 +4,11 @@
 #include <vector>
 
 class RG_Screen;
+class RG_ScreenTransition;
 namespace platform {
+class Event;
 class Sprite;
-}
+}  // namespace platform
 
 /// Knows every screen by its alias, keeps the current one in its container and on the
 /// updater, and changes screens by playing the transition of the screen being left.
@@ -48,10 +50,17 @@ public:
     std::string currentAlias() const;
 
 private:
+    RG_Screen* resolve(RG_Screen* screen) const;
+    void begin(RG_Screen* target);
     void screenUpdate();
+    void onTransitionDone(platform::Event& event);
 
     platform::Sprite& container_;
     std::vector<RG_Screen*> screens_;
     RG_Screen* current_ = nullptr;
     RG_Screen* next_ = nullptr;
+    /// The transition of the change under way, from its start to the end of its show.
+    RG_ScreenTransition* running_ = nullptr;
+    /// The latest target asked for while a change was under way.
+    RG_Screen* pending_ = nullptr;
 };

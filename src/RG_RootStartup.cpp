@@ -1,0 +1,217 @@
+// The start-up steps that create the services of every layer. It stands on the top floor
+// because it constructs what the rest of the client is built from.
+#include <memory>
+#include <optional>
+
+#include "elements/DX_ShakeScreen.h"
+#include "elements/DX_WaitingMask.h"
+#include "engine/base/RG_Logger.h"
+#include "engine/base/RG_Platform.h"
+#include "engine/base/RG_Root.h"
+#include "engine/base/RG_Updater.h"
+#include "engine/elements/RG_Confirmation.h"
+#include "engine/elements/RG_LayeredSprite.h"
+#include "engine/managers/RG_ScreenManager.h"
+#include "engine/managers/RG_SoundManager.h"
+#include "platform/base/Clock.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/Stage.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/text/BitmapFont.h"
+#include "platform/text/SystemFont.h"
+#include "platform/tween/Animator.h"
+#include "platform/window/ImageDecoding.h"
+#include "platform/window/Window.h"
+
+namespace {
+constexpr platform::Point kMaskCentre{240, 135};
+}  // namespace
+
+/// Every service the root creates, in the order of creation; they are destroyed in reverse.
+struct RG_Root::Services {
+    std::unique_ptr<platform::ImageDecoder> decoder = platform::makeImageDecoder();
+    std::unique_ptr<platform::AssetManager> assets;
+    platform::Texture atlasPicture;
+
+    std::unique_ptr<RG_LayeredSprite> layers;
+    std::unique_ptr<RG_LayeredSprite> animationLayer;
+    std::unique_ptr<RG_ScreenManager> screenManager;
+    std::unique_ptr<RG_Updater> updater;
+    std::unique_ptr<DX_ShakeScreen> shaker;
+
+    std::unique_ptr<RG_Confirmation> popUp;
+    std::unique_ptr<RG_Confirmation> confirmation;
+    std::unique_ptr<DX_WaitingMask> waitingMask;
+};
+
+RG_Root::RG_Root(const RG_Platform& platform, ApplicationRootFactory applicationRoot,
+                 const RG_StartupFiles& files, platform::Rect device, std::span<const std::uint8_t> splash)
+    : platform_(platform),
+      applicationRootFactory_(std::move(applicationRoot)),
+      files_(files),
+      device_(device),
+      splash_(splash) {
+    RG_Root::platform = &platform_;
+    // Site settings, which the class initialisation of the original fills.
+    SITENAME = settings.siteName;
+    IS_MOBILE = settings.isMobile;
+    IS_LIVE = settings.isLive;
+    if (SITENAME == "morna") {
+        SITECODE = settings.siteCodeMorna;
+    } else if (SITENAME == "quellan") {
+        SITECODE = settings.siteCodeQuellan;
+    }
+    const char* storeName = SITENAME == "morna" ? "M77" : SITENAME == "quellan" ? "QLN77" : nullptr;
+    if (storeName != nullptr && platform_.stores != nullptr) {
+        SO = &platform_.stores->open(storeName);
+    }
+
+    logger_ = std::make_unique<RG_Logger>(false, platform_.clock ? platform_.clock->milliseconds() : 0);
+    logger = logger_.get();
+    FULL_SCREEN_WITDH = static_cast<int>(device.width);
+    FULL_SCREEN_HEIGHT = static_cast<int>(device.height);
+    probe(0);
+}
+
+void RG_Root::createAssets() {
+    services_ = std::make_unique<Services>();
+    services_->assets = std::make_unique<platform::AssetManager>(
+        *platform_.window, static_cast<float>(scaleFactor), services_->decoder.get());
+    assets = services_->assets.get();
+    if (!splash_.empty()) {
+        stage_->setOverlay(services_->assets->decodeTexture("splash", splash_));
+    }
+}
+
+void RG_Root::onRootCreated() {
+    // The bitmap font's glyph sheet is a region of the start-up atlas picture.
+    auto& s = *services_;
+    s.atlasPicture = s.assets->decodeTexture("startup atlas", files_.atlasPicture);
+    const platform::TextureAtlas sheet(s.atlasPicture, files_.atlasXml);
+    if (const platform::Texture* glyphs = sheet.find(files_.bitmapFontRegion)) {
+        platform::registerFont("VerdanaBitmap",
+                               std::make_shared<platform::BitmapFont>(*glyphs, files_.bitmapFontXml));
+    }
+    if (!files_.verdanaRegular.empty()) {
+        platform::SystemFontFaces faces;
+        faces.regular.assign(files_.verdanaRegular.begin(), files_.verdanaRegular.end());
+        faces.bold.assign(files_.verdanaBold.begin(), files_.verdanaBold.end());
+        faces.italic.assign(files_.verdanaItalic.begin(), files_.verdanaItalic.end());
+        platform::registerFont("Verdana",
+                               std::make_shared<platform::SystemFont>(*platform_.window, std::move(faces)));
+    }
+    stage_->addListener(platform::DisplayEvent::Resize, platform::ListenerKey{this, {2, 0}},
+                        [this](platform::Event&) { resizeHandler(); });
+    createServices();
+    loadStartupAssets();
+}
+
+void RG_Root::createServices() {
+    auto& s = *services_;
+    s.layers = std::make_unique<RG_LayeredSprite>();
+    layers = s.layers.get();
+    s.animationLayer = std::make_unique<RG_LayeredSprite>();
+    ANIMATION_LAYER = s.animationLayer.get();
+    s.screenManager = std::make_unique<RG_ScreenManager>(layers->layerMiddle());
+    screenManager = s.screenManager.get();
+    s.updater = std::make_unique<RG_Updater>();
+    updater = s.updater.get();
+    s.shaker = std::make_unique<DX_ShakeScreen>(*layers, platform_.random);
+    SHAKER = s.shaker.get();
+
+    updater->add(SHAKER);
+    layers->layerFront().addChild(*ANIMATION_LAYER);
+}
+
+void RG_Root::loadStartupAssets() {
+    services_->assets->addTextureAtlas("startup", services_->atlasPicture, files_.atlasXml);
+    onProgress(1.0);
+}
+
+void RG_Root::onProgress(double loaded) {
+    if (loaded != 1.0) {
+        return;
+    }
+    auto& s = *services_;
+    platform::Sprite& top = layers->layerStaticForeground();
+    s.popUp = RG_Confirmation::makePopUp(top);
+    popUp = s.popUp.get();
+    s.confirmation = RG_Confirmation::makeConfirmation(top);
+    confirmation = s.confirmation.get();
+    s.waitingMask = std::make_unique<DX_WaitingMask>();
+    waitingMask = s.waitingMask.get();
+    waitingMask->setPosition(kMaskCentre.x, kMaskCentre.y);
+    updater->add(waitingMask);
+
+    // The application root builds itself inside this dispatch.
+    stage_->dispatchEventWith(COMPLETE);
+    applicationRoot_->addChild(*layers);
+    completed_ = true;
+    start();
+}
+
+void RG_Root::advanceSkeletons() {}
+
+RG_SoundManager* RG_Root::SFX() {
+    return nullptr;
+}
+
+RG_SoundManager* RG_Root::BGM() {
+    return nullptr;
+}
+
+RG_Root::~RG_Root() {
+    stop();
+    if (probeRetry_) {
+        probeRetry_->kill();
+    }
+    if (platform_.window != nullptr) {
+        platform_.window->setInputListener(nullptr);
+    }
+    applicationRoot_.reset();
+    services_.reset();
+    input_.reset();
+    stage_.reset();
+    logger_.reset();
+    platform::Animator::shared().clear();
+    platform::clearFonts();
+    RG_SoundManager::disposeInstance();
+    resetRegistry();
+}
+
+void RG_Root::resetRegistry() {
+    logger = nullptr;
+    MVC = nullptr;
+    webservice = nullptr;
+    particles = nullptr;
+    layers = nullptr;
+    ANIMATION_LAYER = nullptr;
+    screenManager = nullptr;
+    updater = nullptr;
+    request = nullptr;
+    themeManager = nullptr;
+    SHAKER = nullptr;
+    notification = nullptr;
+    popUp = nullptr;
+    confirmation = nullptr;
+    waitingMask = nullptr;
+    tooltip = nullptr;
+    assets = nullptr;
+    platform = nullptr;
+    stage = nullptr;
+    screen = {0, 0, 480, 270};
+    viewPort = {};
+    scaleFactor = 2;
+    FULL_SCREEN_WITDH = 0;
+    FULL_SCREEN_HEIGHT = 0;
+    settings = {};
+    SITENAME.clear();
+    SITECODE.clear();
+    SO = nullptr;
+    IS_LIVE = false;
+    IS_MOBILE = true;
+    IS_DEVELOPER = true;
+    USE_SSL = false;
+    BUAT_RAVOL_TESTING = false;
+    RG_ScreenManager::DEFAULT_SCREEN.clear();
+}

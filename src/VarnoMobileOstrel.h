@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/base/RG_Root.h"
+
+struct RG_Platform;
+
+/// The program's entry object: measures the device and creates the one engine root, with the
+/// application root class, the embedded start-up files and the splash picture.
+class VarnoMobileOstrel {
+public:
+    /// The embedded splash picture.
+    static std::span<const std::uint8_t> SplashScreen();
+
+    /// `applicationRoot` stands for the application root class; `platform` must outlive this object.
+    VarnoMobileOstrel(const RG_Platform& platform, RG_Root::ApplicationRootFactory applicationRoot);
+
+    RG_Root& main() { return *main_; }
+
+private:
+    std::unique_ptr<RG_Root> main_;
+};
