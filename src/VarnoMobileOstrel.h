@@ -19,6 +19,8 @@ public:
     VarnoMobileOstrel(const RG_Platform& platform, RG_Root::ApplicationRootFactory applicationRoot);
 
     RG_Root& main() { return *main_; }
+    /// Hands the root over to whoever keeps it running.
+    std::unique_ptr<RG_Root> release() { return std::move(main_); }
 
 private:
     std::unique_ptr<RG_Root> main_;
