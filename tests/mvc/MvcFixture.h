@@ -15,6 +15,13 @@
 
 /// A dialog that remembers what it was asked to show and can press its yes button.
 struct FakeDialog : RG_Confirmation {
+    FakeDialog() : RG_Confirmation({}, {}, {}, {}, {}, stand(), {}) {}
+    /// Where the dialog would show; it never does.
+    static platform::Sprite& stand() {
+        static platform::Sprite sprite;
+        return sprite;
+    }
+
     struct Shown {
         std::string title;
         std::string text;
@@ -39,6 +46,8 @@ struct FakeDialog : RG_Confirmation {
 };
 
 struct FakeScreenManager : RG_ScreenManager {
+    FakeScreenManager() : RG_ScreenManager(FakeDialog::stand()) {}
+    using RG_ScreenManager::changeScreen;
     std::vector<std::string> changes;
     void changeScreen(const std::string& alias, int) override { changes.push_back(alias); }
 };
