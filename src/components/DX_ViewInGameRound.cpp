@@ -16,7 +16,7 @@
 namespace {
 
 using platform::Position;
-using platform::Property;
+using Prop = platform::Property;
 
 // Dealing.
 constexpr double DEAL_SLIDE_SECONDS = 0.1;
@@ -110,7 +110,7 @@ void DX_ViewInGame::updateNextCardSet() {
         } else {
             DX_Card& card = *_cards[i];
             card.setCard(entry.face, entry.rank);
-            piece->add(platform::Tween::to(card.image(), DEAL_SLIDE_SECONDS, {{Property::Y, 0}}, platform::Ease::CircOut),
+            piece->add(platform::Tween::to(card.image(), DEAL_SLIDE_SECONDS, {{Prop::Y, 0}}, platform::Ease::CircOut),
                        Position::at(0));
         }
         entry.needUpdate = false;
@@ -160,7 +160,7 @@ void DX_ViewInGame::generateAnimations() {
                 continue;
             }
             piece->add(platform::Tween::to(_cards[static_cast<std::size_t>(slot)]->image(), KICKER_TINT_SECONDS,
-                                           {{Property::Color, static_cast<double>(DX_Card::KICKER)}}),
+                                           {{Prop::Color, static_cast<double>(DX_Card::KICKER)}}),
                        Position::at(KICKER_DELAY));
         }
         enqueue(piece);
@@ -417,7 +417,7 @@ void DX_ViewInGame::cleanCards(std::optional<int> row) {
     sweep->tie(life());
     sweep->onStart([this] { setBusy(true); });
     for (std::size_t i = 0; i < _cards.size(); ++i) {
-        sweep->add(platform::Tween::to(_cards[i]->image(), SWEEP_SECONDS, {{Property::Y, SWEEP_OFFSET}},
+        sweep->add(platform::Tween::to(_cards[i]->image(), SWEEP_SECONDS, {{Prop::Y, SWEEP_OFFSET}},
                                        platform::Ease::CircOut),
                    Position::at(SWEEP_FIRST + SWEEP_STAGGER * static_cast<double>(i)));
     }

@@ -1,5 +1,6 @@
 #include "tools/DX_SimpleEncryption.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -225,10 +226,16 @@ std::string DX_SimpleEncryption::timeUrl() {
 }
 
 void DX_SimpleEncryption::createPassword() {
-    _r = clientToken(RG_Root::platform->wallClock->epochMilliseconds());
+    const RG_Platform* world = RG_Root::platform;
+    std::int64_t now = world != nullptr && world->wallClock != nullptr
+                           ? world->wallClock->epochMilliseconds()
+                           : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    _r = clientToken(now);
     simplePassword_ = passwordForToken(_r);
     std::string url = timeUrl();
-    if (url.empty() || RG_Root::platform->http == nullptr) {
+    if (url.empty() || world == nullptr || world->http == nullptr) {
         dispatchEventWith(DONE);
         return;
     }
@@ -249,7 +256,7 @@ void DX_SimpleEncryption::createPingPassword() {
         return;
     }
     std::string url = timeUrl();
-    if (url.empty() || RG_Root::platform->http == nullptr) {
+    if (url.empty() || RG_Root::platform == nullptr || RG_Root::platform->http == nullptr) {
         return;
     }
     fetch_ = RG_Root::platform->http->get(

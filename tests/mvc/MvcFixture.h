@@ -12,16 +12,17 @@
 #include "engine/managers/RG_ScreenManager.h"
 #include "network/DX_Request.h"
 #include "platform/base/Events.h"
+#include "platform/display/DisplayObject.h"
+
+/// Where the doubles below would show themselves; nothing draws it.
+inline platform::Sprite& offStage() {
+    static platform::Sprite container;
+    return container;
+}
 
 /// A dialog that remembers what it was asked to show and can press its yes button.
 struct FakeDialog : RG_Confirmation {
-    FakeDialog() : RG_Confirmation({}, {}, {}, {}, {}, stand(), {}) {}
-    /// Where the dialog would show; it never does.
-    static platform::Sprite& stand() {
-        static platform::Sprite sprite;
-        return sprite;
-    }
-
+    FakeDialog() : RG_Confirmation({0, 0, 256, 160}, {}, {}, {}, {}, offStage(), {0, 0, 480, 270}) {}
     struct Shown {
         std::string title;
         std::string text;
@@ -46,7 +47,7 @@ struct FakeDialog : RG_Confirmation {
 };
 
 struct FakeScreenManager : RG_ScreenManager {
-    FakeScreenManager() : RG_ScreenManager(FakeDialog::stand()) {}
+    FakeScreenManager() : RG_ScreenManager(offStage()) {}
     using RG_ScreenManager::changeScreen;
     std::vector<std::string> changes;
     void changeScreen(const std::string& alias, int) override { changes.push_back(alias); }

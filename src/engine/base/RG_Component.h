@@ -18,8 +18,9 @@ struct RG_TweenVars {
 /// A view that moves between a hidden and a shown location, both in its parent's coordinates.
 class RG_Component : public RG_View {
 public:
-    RG_Component(std::optional<platform::Point> hidden, std::optional<platform::Point> shown,
-                 std::any model = {}, std::any controller = {});
+    explicit RG_Component(std::optional<platform::Point> hidden = std::nullopt,
+                          std::optional<platform::Point> shown = std::nullopt, std::any model = {},
+                          std::any controller = {});
 
     const std::optional<platform::Point>& defaultLocationHidden() const { return hidden_; }
     const std::optional<platform::Point>& defaultLocationShown() const { return shown_; }
