@@ -11,7 +11,8 @@ namespace layout = panel_layout;
 
 /// The right-hand column: a darker band holding the list, with the pane's values below it.
 constexpr platform::Rect kList{302, layout::kBodyY + 2, 172, 94};
-constexpr platform::Rect kColumn{kList.x - 4, layout::kBodyY - 2, kList.width + 8, 236 - (layout::kBodyY - 2)};
+constexpr platform::Rect kColumn{kList.x - 4, layout::kBodyY - 2, kList.width + 8,
+                                 236 - (layout::kBodyY - 2)};
 constexpr platform::Point kDetails{kList.x + 2, kList.y + kList.height + 6};
 constexpr float kThumbWidth = 4;
 constexpr int kRowGap = 2;
@@ -26,8 +27,9 @@ std::vector<std::unique_ptr<DX_List>> historyRows(std::size_t count) {
 
 }  // namespace
 
-DX_HandHistoryView::DX_HandHistoryView(platform::Point hidden, platform::Point shown, const std::string& title,
-                                       std::size_t rows, bool scroller, bool kickers)
+DX_HandHistoryView::DX_HandHistoryView(platform::Point hidden, platform::Point shown,
+                                       const std::string& title, std::size_t rows, bool scroller,
+                                       bool kickers)
     : DX_Panel(hidden, shown, title),
       column_(kColumn.width, kColumn.height),
       _slider({0, 0, kList.width, kList.height}, historyRows(rows), kRowGap),
@@ -72,7 +74,8 @@ void DX_HandHistoryView::addListeners() {
     _slider.addListeners();
     _slider.addEventListener(DX_SliderList::SELECTED_ITEM_CHANGE, this,
                              &DX_HandHistoryView::selectedItemChangeHandler);
-    _slider.addEventListener(DX_SliderList::DESELECTED_SAME_ITEM, this, &DX_HandHistoryView::deselectItemHandler);
+    _slider.addEventListener(DX_SliderList::DESELECTED_SAME_ITEM, this,
+                             &DX_HandHistoryView::deselectItemHandler);
 }
 
 void DX_HandHistoryView::removeListeners() {

@@ -29,8 +29,8 @@ public:
 protected:
     /// `rows`: the list's pool; `scroller`: a thumb along the list's right edge; `kickers`:
     /// whether the pane darkens a hand's kicker cards.
-    DX_HandHistoryView(platform::Point hidden, platform::Point shown, const std::string& title, std::size_t rows,
-                       bool scroller, bool kickers);
+    DX_HandHistoryView(platform::Point hidden, platform::Point shown, const std::string& title,
+                       std::size_t rows, bool scroller, bool kickers);
 
     /// Makes the hands the list's source, from its top, with nothing selected.
     void showHands(const std::vector<DX_UserAwardHistoryDetails>& hands);

@@ -34,7 +34,8 @@ DX_InfoPanel::DX_InfoPanel(platform::Point hidden, platform::Point shown, const 
         const float y = kBandY + kBandPadding + kRowHeight * static_cast<float>(i);
         Row row{std::make_unique<platform::TextField>(
                     labelWidth, kRowHeight, labels[i],
-                    textFormat(kTextSize, right ? platform::HorizontalAlign::Right : platform::HorizontalAlign::Left)),
+                    textFormat(kTextSize,
+                               right ? platform::HorizontalAlign::Right : platform::HorizontalAlign::Left)),
                 std::make_unique<platform::TextField>(kValueWidth, kRowHeight, "", textFormat(kTextSize))};
         row.label->setPosition(labelX, y);
         row.value->setPosition(valueX, y);

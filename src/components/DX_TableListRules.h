@@ -36,7 +36,7 @@ DX_JoinStep joinStep(const DX_JoinSituation& situation);
 
 /// The paging row of the catalogue after a step.
 struct DX_Paging {
-    bool hidden = true;      ///< No list: every paging control hides and the offset stays.
+    bool hidden = true;  ///< No list: every paging control hides and the offset stays.
     std::int32_t offset = 0;
     std::int32_t maximum = 0;
     bool showPrevious = false;

@@ -8,7 +8,8 @@
 
 DX_ViewGameSetting::DX_ViewGameSetting(platform::Point hidden, platform::Point shown)
     : DX_InfoPanel(hidden, shown, DX_Messages::TITLE_GAME_SETTING, {DX_Messages::TEXTFIELD_SFX},
-                   Columns::LeftAligned, &RG_Root::MVC->modelGameSetting, &RG_Root::MVC->controllerGameSetting),
+                   Columns::LeftAligned, &RG_Root::MVC->modelGameSetting,
+                   &RG_Root::MVC->controllerGameSetting),
       switch_("Small", DX_Messages::BUTTON_OFF) {
     switch_.setStateName(DX_Messages::BUTTON_OFF);
     switch_.setPosition(label(0).x(), belowRows());

@@ -76,7 +76,8 @@ void DX_ViewGetExtraBonus::onShowStartHandler() {
 
 void DX_ViewGetExtraBonus::updateFromModel() {
     const auto& table = RG_Root::MVC->modelInfo.extraBonusStringArray();
-    const auto headings = extraBonusCells(table.empty() ? std::vector<std::string>{} : table.front(), _columns.size());
+    const auto headings =
+        extraBonusCells(table.empty() ? std::vector<std::string>{} : table.front(), _columns.size());
     for (std::size_t k = 0; k < _columns.size(); ++k) {
         _columns[k].setText(headings[k]);
     }

@@ -11,9 +11,10 @@ constexpr float kRefreshX = panel_layout::kWidth - 8 - panel_layout::kSmallButto
 }
 
 DX_ViewLobby::DX_ViewLobby(platform::Point hidden, platform::Point shown)
-    : DX_InfoPanel(hidden, shown, DX_Messages::TITLE_LOBBY,
-                   {DX_Messages::TEXTFIELD_USERNAME, DX_Messages::TEXTFIELD_NICKNAME, DX_Messages::TEXTFIELD_CREDITS},
-                   Columns::RightAlignedLabels, &RG_Root::MVC->modelUser, &RG_Root::MVC->controllerUser),
+    : DX_InfoPanel(
+          hidden, shown, DX_Messages::TITLE_LOBBY,
+          {DX_Messages::TEXTFIELD_USERNAME, DX_Messages::TEXTFIELD_NICKNAME, DX_Messages::TEXTFIELD_CREDITS},
+          Columns::RightAlignedLabels, &RG_Root::MVC->modelUser, &RG_Root::MVC->controllerUser),
       refresh_("Small", DX_Messages::BUTTON_REFRESH) {
     refresh_.setPosition(kRefreshX, belowRows());
     addChild(refresh_);

@@ -23,7 +23,8 @@ constexpr platform::Rect kList{6, 112, 468, 7 * 14 + 6 * kRowGap};
 constexpr float kHeaderY = kList.y - 16;
 
 platform::TextFormat headerFormat() {
-    return DX_Panel::textFormat(kTextSize, platform::HorizontalAlign::Center, layout::kWhite, layout::kListFont);
+    return DX_Panel::textFormat(kTextSize, platform::HorizontalAlign::Center, layout::kWhite,
+                                layout::kListFont);
 }
 
 std::vector<std::unique_ptr<DX_List>> statisticRows() {

@@ -9,8 +9,8 @@
 namespace {
 
 constexpr std::size_t kRows = 7;
-constexpr platform::Point kBack{8, panel_layout::kTitleY +
-                                       (panel_layout::kTitleHeight - panel_layout::kSmallButtonHeight) / 2};
+constexpr platform::Point kBack{
+    8, panel_layout::kTitleY + (panel_layout::kTitleHeight - panel_layout::kSmallButtonHeight) / 2};
 
 }  // namespace
 
@@ -55,7 +55,8 @@ void DX_ViewTableHistory::buttonBackHandler(platform::Event& /*event*/) {
 
 void DX_ViewTableHistory::addListeners() {
     DX_HandHistoryView::addListeners();
-    _buttonBack.addEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewTableHistory::buttonBackHandler);
+    _buttonBack.addEventListener(platform::DisplayEvent::Triggered, this,
+                                 &DX_ViewTableHistory::buttonBackHandler);
 }
 
 void DX_ViewTableHistory::removeListeners() {

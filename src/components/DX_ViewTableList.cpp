@@ -160,7 +160,8 @@ void DX_ViewTableList::setInitialButton() {
         button->setName(typeId(settings_, names[i]));
         button->label().setFontSize(kTypeLabelSize);
         button->label().setColor(button->name() == _currentButtonID ? LABEL_RED : LABEL_WHITE);
-        button->setPosition(static_cast<float>(i) * (kButtonWidth + kStripGap), (kStrip.height - kButtonHeight) / 2);
+        button->setPosition(static_cast<float>(i) * (kButtonWidth + kStripGap),
+                            (kStrip.height - kButtonHeight) / 2);
         _buttonContainer.content().addChild(*button);
         _buttons.push_back(std::move(button));
     }
@@ -268,7 +269,8 @@ void DX_ViewTableList::setOffset(std::int32_t value) {
         out.reserve(source.size());
         for (const DX_ListRecord& record : source) {
             const DX_TableDetail* table = tableOf(record);
-            out.push_back(table != nullptr && table->details ? std::optional(table->details->size()) : std::nullopt);
+            out.push_back(table != nullptr && table->details ? std::optional(table->details->size())
+                                                             : std::nullopt);
         }
         return out;
     }();
@@ -354,8 +356,9 @@ void DX_ViewTableList::confirmButtonHandler(platform::Event& /*event*/) {
     };
     auto ask = [](const char* text, RG_Confirmation::Callback yes, RG_Confirmation::Callback no) {
         if (RG_Root::confirmation != nullptr) {
-            RG_Root::confirmation->showConfirmation(DX_Messages::POPUP_TITLE_CONFIRMATION, text, std::move(yes),
-                                                    std::move(no), true, "Ya", "Tidak", layout::kWhite);
+            RG_Root::confirmation->showConfirmation(DX_Messages::POPUP_TITLE_CONFIRMATION, text,
+                                                    std::move(yes), std::move(no), true, "Ya", "Tidak",
+                                                    layout::kWhite);
         }
     };
 
@@ -428,8 +431,10 @@ void DX_ViewTableList::listenToTypeButtons(bool on) {
 void DX_ViewTableList::addListeners() {
     listening_ = true;
     _listTable.addListeners();
-    _listTable.addEventListener(DX_SliderList::SELECTED_ITEM_CHANGE, this, &DX_ViewTableList::tableSelectedHandler);
-    _listTable.addEventListener(DX_SliderList::DESELECTED_SAME_ITEM, this, &DX_ViewTableList::confirmButtonHandler);
+    _listTable.addEventListener(DX_SliderList::SELECTED_ITEM_CHANGE, this,
+                                &DX_ViewTableList::tableSelectedHandler);
+    _listTable.addEventListener(DX_SliderList::DESELECTED_SAME_ITEM, this,
+                                &DX_ViewTableList::confirmButtonHandler);
     history_.addEventListener(DisplayEvent::Triggered, this, &DX_ViewTableList::propertiesButtonHandler);
     filter_.addEventListener(DisplayEvent::Triggered, this, &DX_ViewTableList::filterTableButtonHandler);
     refresh_.addEventListener(DisplayEvent::Triggered, this, &DX_ViewTableList::refreshHandler);

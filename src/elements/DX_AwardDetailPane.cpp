@@ -26,12 +26,13 @@ constexpr float kValueWidth = 136;
 constexpr float kLineHeight = 11;
 constexpr float kDetailSize = 8;
 
-const std::array<const char*, 6> kCaptions{DX_Messages::TEXTFIELD_TABLE,  DX_Messages::TEXTFIELD_TIME,
-                                           DX_Messages::TEXTFIELD_TYPE,   DX_Messages::TEXTFIELD_PLAYER,
+const std::array<const char*, 6> kCaptions{DX_Messages::TEXTFIELD_TABLE, DX_Messages::TEXTFIELD_TIME,
+                                           DX_Messages::TEXTFIELD_TYPE,  DX_Messages::TEXTFIELD_PLAYER,
                                            DX_Messages::TEXTFIELD_SCORE, DX_Messages::TEXTFIELD_STEP};
 
 platform::TextFormat detailFormat() {
-    return DX_Panel::textFormat(kDetailSize, platform::HorizontalAlign::Left, layout::kWhite, layout::kListFont);
+    return DX_Panel::textFormat(kDetailSize, platform::HorizontalAlign::Left, layout::kWhite,
+                                layout::kListFont);
 }
 
 }  // namespace
@@ -40,12 +41,18 @@ DX_AwardDetailPane::DX_AwardDetailPane(platform::Point details)
     : handName_(kHandName.width, kHandName.height, "",
                 DX_Panel::textFormat(kHandNameSize, platform::HorizontalAlign::Left)),
       values_{{
-          {{kCaptionWidth, kLineHeight, kCaptions[0], detailFormat()}, {kValueWidth, kLineHeight, "", detailFormat()}},
-          {{kCaptionWidth, kLineHeight, kCaptions[1], detailFormat()}, {kValueWidth, kLineHeight, "", detailFormat()}},
-          {{kCaptionWidth, kLineHeight, kCaptions[2], detailFormat()}, {kValueWidth, kLineHeight, "", detailFormat()}},
-          {{kCaptionWidth, kLineHeight, kCaptions[3], detailFormat()}, {kValueWidth, kLineHeight, "", detailFormat()}},
-          {{kCaptionWidth, kLineHeight, kCaptions[4], detailFormat()}, {kValueWidth, kLineHeight, "", detailFormat()}},
-          {{kCaptionWidth, kLineHeight, kCaptions[5], detailFormat()}, {kValueWidth, kLineHeight, "", detailFormat()}},
+          {{kCaptionWidth, kLineHeight, kCaptions[0], detailFormat()},
+           {kValueWidth, kLineHeight, "", detailFormat()}},
+          {{kCaptionWidth, kLineHeight, kCaptions[1], detailFormat()},
+           {kValueWidth, kLineHeight, "", detailFormat()}},
+          {{kCaptionWidth, kLineHeight, kCaptions[2], detailFormat()},
+           {kValueWidth, kLineHeight, "", detailFormat()}},
+          {{kCaptionWidth, kLineHeight, kCaptions[3], detailFormat()},
+           {kValueWidth, kLineHeight, "", detailFormat()}},
+          {{kCaptionWidth, kLineHeight, kCaptions[4], detailFormat()},
+           {kValueWidth, kLineHeight, "", detailFormat()}},
+          {{kCaptionWidth, kLineHeight, kCaptions[5], detailFormat()},
+           {kValueWidth, kLineHeight, "", detailFormat()}},
       }} {
     setTouchable(false);
     handName_.setPosition(kHandName.x, kHandName.y);
@@ -89,7 +96,7 @@ void DX_AwardDetailPane::fill(const DX_UserAwardHistoryDetails& record, bool mar
 
     // Marks first, faces after: setting a face leaves the mark alone.
     const auto kickers = markKickers && record.doKicker() ? kickerPositions(record.handKickers)
-                                                         : std::array<bool, kHandCards>{};
+                                                          : std::array<bool, kHandCards>{};
     for (std::size_t position = 0; position < cards_.size(); ++position) {
         cards_[position]->setKicker(kickers[position]);
     }

@@ -83,11 +83,13 @@ std::string historyTimeText(std::string_view date2) {
     }
     // Month 0 and day 0 are the last of the unit before, as a calendar counts them.
     const std::int64_t months = v[0] * 12 + (v[1] - 1);
-    const std::int64_t firstOfMonth = daysFromCivil(floorDiv(months, 12), months - floorDiv(months, 12) * 12 + 1, 1);
+    const std::int64_t firstOfMonth =
+        daysFromCivil(floorDiv(months, 12), months - floorDiv(months, 12) * 12 + 1, 1);
     const std::int64_t seconds = (firstOfMonth + v[2] - 1) * 86400 + v[3] * 3600 + v[4] * 60 + v[5];
     const std::int64_t days = floorDiv(seconds, 86400);
     const std::int64_t rest = seconds - days * 86400;
     std::int64_t y = 0, m = 0, d = 0;
     civilFromDays(days, y, m, d);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} WIB", y, m, d, rest / 3600, rest / 60 % 60, rest % 60);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} WIB", y, m, d, rest / 3600, rest / 60 % 60,
+                       rest % 60);
 }

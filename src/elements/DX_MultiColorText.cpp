@@ -22,7 +22,8 @@ void prepare(platform::TextField& run) {
 
 }  // namespace
 
-DX_MultiColorText::DX_MultiColorText() : tf1_(0, kHeight, "", runFormat()), tf2_(0, kHeight, "", runFormat()) {
+DX_MultiColorText::DX_MultiColorText()
+    : tf1_(0, kHeight, "", runFormat()), tf2_(0, kHeight, "", runFormat()) {
     prepare(tf1_);
     prepare(tf2_);
     setTouchable(false);

@@ -8,7 +8,8 @@ namespace layout = panel_layout;
 DX_Panel::DX_Panel(std::optional<platform::Point> hidden, std::optional<platform::Point> shown,
                    const std::string& title, std::any model, std::any controller)
     : RG_Component(hidden, shown, std::move(model), std::move(controller)),
-      background_(layout::kWidth - 2 * layout::kMargin, layout::kHeight - 2 * layout::kMargin, layout::kPanelColor),
+      background_(layout::kWidth - 2 * layout::kMargin, layout::kHeight - 2 * layout::kMargin,
+                  layout::kPanelColor),
       title_(layout::kWidth, layout::kTitleHeight, title,
              textFormat(layout::kTitleSize, platform::HorizontalAlign::Center)) {
     settle(title_);

@@ -15,8 +15,8 @@
 /// and calls the base first in the hooks it overrides.
 class DX_Panel : public RG_Component, public IThemeable {
 public:
-    DX_Panel(std::optional<platform::Point> hidden, std::optional<platform::Point> shown, const std::string& title,
-             std::any model = {}, std::any controller = {});
+    DX_Panel(std::optional<platform::Point> hidden, std::optional<platform::Point> shown,
+             const std::string& title, std::any model = {}, std::any controller = {});
 
     /// The base's place, with alpha 0 hidden and 1 shown.
     void setToHiddenPosition() override;

@@ -31,7 +31,8 @@ void DX_ListRow::applyTheme() {
         picture_.setWidth(_bounds.width);
         picture_.setHeight(_bounds.height);
     }
-    platform::DisplayObject* background = textured ? static_cast<platform::DisplayObject*>(&picture_) : &plain_;
+    platform::DisplayObject* background =
+        textured ? static_cast<platform::DisplayObject*>(&picture_) : &plain_;
     background->setColor(_background->color());
     _background = background;
     refreshBackground();

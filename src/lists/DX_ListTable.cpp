@@ -93,7 +93,8 @@ void DX_ListTable::updateData(const DX_ListRecord& record) {
         }
         const DX_UserAwardHistoryDetails& entry = history[at];
         if (const auto notation = handNotation(entry.winningTag, entry.jpBonus)) {
-            _combinations[k].setText(notation->first, notation->second, notation->firstColor, notation->secondColor);
+            _combinations[k].setText(notation->first, notation->second, notation->firstColor,
+                                     notation->secondColor);
         }
         _combinationSup[k].setText(betCountText(entry.winningTag, entry.jpBonus, entry.numOfBet));
     }

@@ -19,7 +19,8 @@ public:
     static constexpr std::uint32_t DEFAULT_TINT = 0x99FFFF;
     static constexpr std::uint32_t SELECTED_TINT = 0xFF0000;
 
-    DX_ListUserAwardHistory(std::uint32_t defaultColor = DEFAULT_TINT, std::uint32_t selectedColor = SELECTED_TINT);
+    DX_ListUserAwardHistory(std::uint32_t defaultColor = DEFAULT_TINT,
+                            std::uint32_t selectedColor = SELECTED_TINT);
 
     /// Draws a `DX_HistoryItem`; the item already shown and any other record are ignored.
     void updateData(const DX_ListRecord& record) override;

@@ -23,7 +23,14 @@
 namespace protocol_test {
 
 /// The popUp: remembers every dialog and presses OK on request.
+/// Where the doubles below would show; they never do.
+inline platform::Sprite& offStage() {
+    static platform::Sprite sprite;
+    return sprite;
+}
+
 struct Dialogs : RG_Confirmation {
+    Dialogs() : RG_Confirmation({0, 0, 256, 160}, {}, {}, {}, {}, offStage(), {0, 0, 480, 270}) {}
     struct Shown {
         std::string title, text, button;
         Callback ok;
@@ -48,14 +55,16 @@ struct Dialogs : RG_Confirmation {
 };
 
 struct Screens : RG_ScreenManager {
+    Screens() : RG_ScreenManager(offStage()) {}
+    using RG_ScreenManager::changeScreen;
     std::string current = "screen_login";
     std::vector<std::string> changes;
     void changeScreen(const std::string& alias, int) override {
         changes.push_back(alias);
         current = alias;
     }
-    void goToDefaultScreen(int) override { changeScreen("screen_login", 0); }
-    std::string currentAlias() const override { return current; }
+    void goToDefaultScreen(int) { changeScreen("screen_login", 0); }
+    std::string currentAlias() const { return current; }
 };
 
 struct FixedWallClock : platform::WallClock {
