@@ -16,11 +16,18 @@
 #include "platform/base/Clock.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Zlib.h"
+#include "platform/display/DisplayObject.h"
 #include "support/FakeHttp.h"
 #include "support/MemoryStores.h"
 #include "support/RecordingNativeServices.h"
 
 namespace protocol_test {
+
+/// Where the doubles below would show themselves; nothing draws it.
+inline platform::Sprite& offStage() {
+    static platform::Sprite container;
+    return container;
+}
 
 /// The popUp: remembers every dialog and presses OK on request.
 /// Where the doubles below would show; they never do.

@@ -44,10 +44,10 @@ public:
     /// could not be null" for an alias that no screen bears.
     virtual void changeScreen(const std::string& alias, int ignored = 0);
     virtual void changeScreen(RG_Screen* screen, int ignored = 0);
-    void goToDefaultScreen(int ignored = 0);
+    virtual void goToDefaultScreen(int ignored = 0);
 
     /// The alias of the current screen; "" while there is none.
-    std::string currentAlias() const;
+    virtual std::string currentAlias() const;
 
 private:
     RG_Screen* resolve(RG_Screen* screen) const;
