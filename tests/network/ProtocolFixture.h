@@ -30,12 +30,6 @@ inline platform::Sprite& offStage() {
 }
 
 /// The popUp: remembers every dialog and presses OK on request.
-/// Where the doubles below would show; they never do.
-inline platform::Sprite& offStage() {
-    static platform::Sprite sprite;
-    return sprite;
-}
-
 struct Dialogs : RG_Confirmation {
     Dialogs() : RG_Confirmation({0, 0, 256, 160}, {}, {}, {}, {}, offStage(), {0, 0, 480, 270}) {}
     struct Shown {
@@ -70,8 +64,8 @@ struct Screens : RG_ScreenManager {
         changes.push_back(alias);
         current = alias;
     }
-    void goToDefaultScreen(int) { changeScreen("screen_login", 0); }
-    std::string currentAlias() const { return current; }
+    void goToDefaultScreen(int) override { changeScreen("screen_login", 0); }
+    std::string currentAlias() const override { return current; }
 };
 
 struct FixedWallClock : platform::WallClock {
