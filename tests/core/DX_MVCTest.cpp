@@ -33,7 +33,8 @@ TEST_F(StateHub, FourFieldsAnnounceANameOfTheirOwn) {
 
 TEST_F(StateHub, TheCurrentViewAnnouncesThePreviousViewAndOnlyOnARealChange) {
     DX_MVC& mvc = hub();
-    RG_Component lobby, inGame, intruder;
+    RG_Component lobby{std::nullopt, std::nullopt}, inGame{std::nullopt, std::nullopt},
+        intruder{std::nullopt, std::nullopt};
     mvc.controllerComponent.registerComponent(&lobby, "lobby");
     mvc.controllerComponent.registerComponent(&inGame, "in_game");
     mvc.controllerComponent.registerComponent(&intruder, "lobby");

@@ -9,7 +9,8 @@ class PostLoginRouting : public MvcTest {
 protected:
     PostLoginRouting() {
         for (const char* key : {"lobby", "choose_table", "in_game"}) {
-            mvc.controllerComponent.registerComponent(&views[key], key);
+            mvc.controllerComponent.registerComponent(
+                &views.try_emplace(key, std::nullopt, std::nullopt).first->second, key);
         }
     }
     const std::string currentKey() const {

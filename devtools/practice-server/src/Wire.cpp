@@ -1,7 +1,6 @@
 #include "Wire.h"
 
-#include "platform/codec/Base64.h"
-#include "platform/codec/Zlib.h"
+#include "Codec.h"
 
 #include <pugixml.hpp>
 
@@ -170,7 +169,7 @@ std::string plainReply(std::string_view method, std::string_view serviceNamespac
 
 std::string compressedReply(std::string_view method, std::string_view serviceNamespace, const Node& root) {
     const std::string document = R"(<?xml version="1.0" encoding="UTF-8"?>)" + toXml(root);
-    return envelope(method, serviceNamespace, platform::base64Encode(platform::zlibDeflate(document)));
+    return envelope(method, serviceNamespace, codec::base64Encode(codec::deflate(document)));
 }
 
 std::string fault(std::string_view code, std::string_view message) {

@@ -1,0 +1,193 @@
+#include "components/DX_ViewTableList.h"
+
+#include <gtest/gtest.h>
+
+#include "../mvc/MvcFixture.h"
+#include "lists/DX_ListTable.h"
+#include "platform/display/Input.h"
+#include "platform/tween/Animator.h"
+#include "tools/DX_Messages.h"
+
+namespace {
+
+/// A dialog that keeps both answers of the question it was asked last.
+struct Question : FakeDialog {
+    Callback no;
+    void showConfirmation(const std::string& title, const std::string& text, Callback onYes, Callback onNo,
+                          bool noButton, const std::string& yesLabel, const std::string& noLabel,
+                          std::uint32_t colour) override {
+        FakeDialog::showConfirmation(title, text, onYes, onNo, noButton, yesLabel, noLabel, colour);
+        no = std::move(onNo);
+    }
+    void pressNo() {
+        if (Callback call = std::move(no)) {
+            call();
+        }
+    }
+};
+
+struct CatalogueRequest : FakeRequest {
+    void userSelectTablesType(const std::string& typeID, const std::string& token, bool) override {
+        calls.push_back({"userSelectTablesType", typeID, token});
+    }
+    void userSelectTable(int id, const std::string& token, const std::string& subToken,
+                         const std::string& name) override {
+        calls.push_back({"userSelectTable", std::to_string(id), token, subToken, name});
+    }
+    void userSelectSecondTable(int id, const std::string& token, const std::string& subToken,
+                               const std::string& name) override {
+        calls.push_back({"userSelectSecondTable", std::to_string(id), token, subToken, name});
+    }
+};
+
+DX_TableDetail table(int id, std::string name, std::string player, std::size_t hands) {
+    DX_TableDetail t;
+    t.tableID = id;
+    t.tableNames = std::move(name);
+    t.userID = std::move(player);
+    t.greenBonuses = {5, 10, 15, 20};
+    t.color = 0xFF336699;
+    if (hands > 0) {
+        t.details.emplace();
+        for (std::size_t i = 0; i < hands; ++i) {
+            DX_UserAwardHistoryDetails hand;
+            hand.winningTag = 20 + static_cast<int>(i % 12);
+            hand.numOfBet = 4;
+            t.details->push_back(hand);
+        }
+    }
+    return t;
+}
+
+class TableCatalogue : public MvcTest {
+protected:
+    TableCatalogue() {
+        RG_Root::request = &requests;
+        RG_Root::confirmation = &question;
+        DX_MVC& mvc = hub();
+        mvc.controllerUser.setToken("tok");
+        mvc.controllerGameSetting.setRanksTypeNames({"Perunggu", "Perak"});
+        mvc.controllerGameSetting.setTypeNamesTypeIDs({{"Perunggu", "1"}, {"Perak", "2"}});
+        mvc.controllerGameSetting.setTableFilterButton("true");
+        view = std::make_unique<DX_ViewTableList>(platform::Point{240, 150}, platform::Point{240, 150});
+        view->addListeners();
+        view->show();
+    }
+
+    void tapType(std::size_t i) {
+        view->typeButtons().at(i)->dispatchEventWith(std::string(platform::DisplayEvent::Triggered));
+    }
+    void tap(DX_Button& button) { button.dispatchEventWith(std::string(platform::DisplayEvent::Triggered)); }
+    /// Selects row i and taps it again, as the list reports a second tap.
+    void tapSelectedRowAgain(std::size_t i) {
+        DX_SliderList& list = view->list();
+        const DX_ListRecord record = list.source().at(i);
+        list.setSelectedSource(record);
+        list.dispatchEventWith(std::string(DX_SliderList::DESELECTED_SAME_ITEM), false, record);
+    }
+    void openTables(std::vector<std::string> names, int bets) {
+        std::vector<DX_TableRecord> open;
+        for (auto& name : names) {
+            DX_TableRecord r;
+            r.tableName = name;
+            open.push_back(r);
+        }
+        hub().modelGame.tableArray.set(open);
+        hub().modelGame.numOfBet.set(bets);
+        hub().modelGame.subToken.set(names.empty() ? "" : "sub");
+    }
+
+    CatalogueRequest requests;
+    Question question;
+    std::unique_ptr<DX_ViewTableList> view;
+};
+
+TEST_F(TableCatalogue, TheFirstShowAsksNothingAndATypeTapFillsTheList) {
+    EXPECT_TRUE(requests.calls.empty());
+    EXPECT_FALSE(view->refreshButton().visible());
+    ASSERT_EQ(view->typeButtons().size(), 2u);
+    tapType(1);
+    EXPECT_EQ(requests.calls.back(), (std::vector<std::string>{"userSelectTablesType", "2", "tok"}));
+    EXPECT_EQ(view->typeButtons()[1]->label().color(), DX_ViewTableList::LABEL_RED);
+    hub().controllerInfo.setTables({table(1, "A1", "", 11), table(2, "A2", "budi", 3)});
+    EXPECT_EQ(view->list().source().size(), 2u);
+    EXPECT_TRUE(view->refreshButton().visible());
+    tap(view->refreshButton());
+    EXPECT_EQ(requests.calls.size(), 2u);
+
+    // A third type appears: the strip is built again with three buttons.
+    hub().controllerGameSetting.setRanksTypeNames({"Perunggu", "Perak", "Emas"});
+    view->show();
+    EXPECT_EQ(view->typeButtons().size(), 3u);
+}
+
+TEST_F(TableCatalogue, PagingMovesEveryRowsWindowAndTheFilterKeepsThePage) {
+    tapType(0);
+    hub().controllerInfo.setTables({table(1, "A1", "", 11), table(2, "A2", "budi", 3)});
+    EXPECT_EQ(view->pageText().text(), "0/3");
+    EXPECT_FALSE(view->previousButton().visible());
+    EXPECT_TRUE(view->nextButton().visible());
+    const auto& row = dynamic_cast<const DX_ListTable&>(view->list().row(0));
+    EXPECT_EQ(row.combination(0).tf1().text(), "4K");
+    tap(view->nextButton());
+    EXPECT_EQ(view->pageText().text(), "1/3");
+    EXPECT_EQ(row.combination(0).tf1().text(), "4K");  // entry 1: code 21
+    EXPECT_EQ(row.combination(0).tf2().text(), "M");
+
+    tap(view->filterButton());
+    EXPECT_EQ(view->list().source().size(), 1u);
+    EXPECT_EQ(view->filterButton().label().text(), DX_ViewTableList::FILTER_EMPTY);
+    EXPECT_EQ(view->pageText().text(), "1/3");
+    tap(view->filterButton());
+    EXPECT_EQ(view->list().source().size(), 2u);
+
+    // Any change of the information resets the paging.
+    hub().controllerInfo.setMyPoint(3);
+    EXPECT_EQ(view->pageText().text(), "0/3");
+}
+
+TEST_F(TableCatalogue, ASecondTapJoinsAsksOrRefusesByTheOpenTablesAndBets) {
+    tapType(0);
+    hub().controllerInfo.setTables({table(7, "A1", "", 0), table(8, "A2", "budi", 0)});
+    const std::vector<std::string> join{"userSelectTable", "7", "tok", "", "A1"};
+
+    tapSelectedRowAgain(0);  // no table open: at once
+    EXPECT_EQ(requests.calls.back(), join);
+    EXPECT_TRUE(question.shown.empty());
+
+    requests.calls.clear();
+    tapSelectedRowAgain(1);  // taken: a notice and a refresh
+    ASSERT_EQ(popUp.shown.size(), 1u);
+    EXPECT_EQ(popUp.shown.back().text, DX_Messages::ERROR_TABLE_OCCUPIED);
+    EXPECT_EQ(requests.calls.back()[0], "userSelectTablesType");
+
+    // One table and no bets: "Tidak" to changing brings the second-table question 300 ms later.
+    openTables({"B9"}, 0);
+    requests.calls.clear();
+    tapSelectedRowAgain(0);
+    EXPECT_EQ(question.shown.back().text, DX_Messages::CNFRM_CHANGE_TABLE);
+    question.pressNo();
+    platform::Animator::shared().advance(0.29);
+    EXPECT_EQ(question.shown.size(), 1u);
+    platform::Animator::shared().advance(0.02);
+    ASSERT_EQ(question.shown.size(), 2u);
+    EXPECT_EQ(question.shown.back().text, DX_Messages::CNFRM_ADD_SECOND_TABLE);
+    question.pressYes();
+    EXPECT_EQ(requests.calls.back(),
+              (std::vector<std::string>{"userSelectSecondTable", "7", "tok", "sub", "A1"}));
+
+    // Two tables with bets: every second tap is refused, even on a taken table.
+    openTables({"B9", "C3"}, 2);
+    tapSelectedRowAgain(1);
+    EXPECT_EQ(popUp.shown.back().text, DX_Messages::ERROR_HAS_ANOTHER_TWO_GAME);
+
+    // One table with bets: only the second-table question; "Tidak" refreshes.
+    openTables({"B9"}, 1);
+    requests.calls.clear();
+    tapSelectedRowAgain(0);
+    EXPECT_EQ(question.shown.back().text, DX_Messages::CNFRM_ADD_SECOND_TABLE);
+    question.pressNo();
+    EXPECT_EQ(requests.calls.back()[0], "userSelectTablesType");
+}
+
+}  // namespace
