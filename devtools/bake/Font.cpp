@@ -98,24 +98,24 @@ Image compose(const Coverage& fill, const Coverage* border, std::uint32_t border
 
 }  // namespace
 
-AtlasEntry bakeFont(const FontSpec& spec) {
+AtlasEntry bakeFont(const FontRecipe& font) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
         throw std::runtime_error("cannot start FreeType");
     }
     FT_Face face = nullptr;
-    if (FT_New_Face(library, spec.ttf.c_str(), 0, &face) != 0) {
+    if (FT_New_Face(library, font.ttf.c_str(), 0, &face) != 0) {
         FT_Done_FreeType(library);
-        throw std::runtime_error("cannot open the font " + spec.ttf);
+        throw std::runtime_error("cannot open the font " + font.ttf);
     }
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.pixelSize));
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.pixelSize));
     // Condensing scales outlines and advances alike (16.16 fixed point).
-    FT_Matrix condense{static_cast<FT_Fixed>(0x10000L * spec.widthPercent / 100), 0, 0, 0x10000L};
+    FT_Matrix condense{static_cast<FT_Fixed>(0x10000L * font.widthPercent / 100), 0, 0, 0x10000L};
     FT_Set_Transform(face, &condense, nullptr);
     FT_Stroker stroker = nullptr;
-    if (spec.outline > 0) {
+    if (font.outline > 0) {
         FT_Stroker_New(library, &stroker);
-        FT_Stroker_Set(stroker, spec.outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, font.outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     }
 
     std::vector<std::uint32_t> codes;
@@ -126,8 +126,8 @@ AtlasEntry bakeFont(const FontSpec& spec) {
     }
     codes.insert(codes.end(), std::begin(kExtraCodes), std::end(kExtraCodes));
 
-    const int ascender = static_cast<int>(face->size->metrics.ascender >> 6) + spec.outline;
-    const int lineHeight = static_cast<int>(face->size->metrics.height >> 6) + 2 * spec.outline;
+    const int ascender = static_cast<int>(face->size->metrics.ascender >> 6) + font.outline;
+    const int lineHeight = static_cast<int>(face->size->metrics.height >> 6) + 2 * font.outline;
     std::vector<Glyph> glyphs;
     for (std::uint32_t code : codes) {
         const FT_UInt index = FT_Get_Char_Index(face, code);
@@ -138,7 +138,7 @@ AtlasEntry bakeFont(const FontSpec& spec) {
         FT_Get_Glyph(face->glyph, &outline);
         Glyph glyph;
         glyph.code = code;
-        glyph.xadvance = static_cast<int>((face->glyph->advance.x + 32) >> 6) + spec.outline;
+        glyph.xadvance = static_cast<int>((face->glyph->advance.x + 32) >> 6) + font.outline;
         const Coverage fill = rasterise(outline);
         int left = 0;
         int top = 0;
@@ -148,14 +148,14 @@ AtlasEntry bakeFont(const FontSpec& spec) {
             FT_Glyph_StrokeBorder(&stroked, stroker, false, true);
             const Coverage border = rasterise(stroked);
             FT_Done_Glyph(stroked);
-            glyph.image = compose(fill, &border, spec.outlineColour, left, top);
+            glyph.image = compose(fill, &border, font.outlineColour, left, top);
         } else {
             glyph.image = compose(fill, nullptr, 0, left, top);
         }
         FT_Done_Glyph(outline);
         // The outline grows the glyph to the left; the pen moves on by half of it so that
         // outlined words keep the spacing of the clear face.
-        glyph.xoffset = left + spec.outline / 2;
+        glyph.xoffset = left + font.outline / 2;
         glyph.yoffset = ascender + top;
         glyphs.push_back(std::move(glyph));
     }
@@ -189,10 +189,10 @@ AtlasEntry bakeFont(const FontSpec& spec) {
     }
     const Packing packing = pack(sizes, kMaxPageSize / 2, kMaxPageSize);
     if (packing.width == 0) {
-        throw std::runtime_error(spec.name + ": the glyphs do not fit one sheet");
+        throw std::runtime_error(font.name + ": the glyphs do not fit one sheet");
     }
     Image sheet(packing.width, packing.height);
-    if (spec.outline == 0) {
+    if (font.outline == 0) {
         // A clear face is white everywhere, so filtering at glyph edges never darkens it.
         for (std::size_t i = 0; i < sheet.pixels.size(); i += 4) {
             sheet.pixels[i] = sheet.pixels[i + 1] = sheet.pixels[i + 2] = 255;
@@ -204,14 +204,14 @@ AtlasEntry bakeFont(const FontSpec& spec) {
         sheet.blit(glyphs[i].image, glyphs[i].x, glyphs[i].y);
     }
 
-    std::ofstream fnt(spec.descriptor);
+    std::ofstream fnt(font.descriptor);
     fnt << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
-    fnt << "  <info face=\"" << spec.name << "\" size=\"" << spec.pixelSize
-        << "\" bold=\"0\" italic=\"0\" unicode=\"1\" smooth=\"1\" aa=\"1\" outline=\"" << spec.outline
+    fnt << "  <info face=\"" << font.name << "\" size=\"" << font.pixelSize
+        << "\" bold=\"0\" italic=\"0\" unicode=\"1\" smooth=\"1\" aa=\"1\" outline=\"" << font.outline
         << "\"/>\n";
     fnt << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << ascender << "\" scaleW=\""
         << sheet.width << "\" scaleH=\"" << sheet.height << "\" pages=\"1\"/>\n";
-    fnt << "  <pages>\n    <page id=\"0\" file=\"" << spec.pageFile << "\"/>\n  </pages>\n";
+    fnt << "  <pages>\n    <page id=\"0\" file=\"" << font.pageFile << "\"/>\n  </pages>\n";
     fnt << "  <chars count=\"" << glyphs.size() << "\">\n";
     for (const Glyph& g : glyphs) {
         fnt << "    <char id=\"" << g.code << "\" x=\"" << g.x << "\" y=\"" << g.y << "\" width=\""
@@ -226,9 +226,9 @@ AtlasEntry bakeFont(const FontSpec& spec) {
     }
     fnt << "  </kernings>\n</font>\n";
     if (!fnt) {
-        throw std::runtime_error("cannot write " + spec.descriptor);
+        throw std::runtime_error("cannot write " + font.descriptor);
     }
-    return {spec.name, std::move(sheet)};
+    return {font.name, std::move(sheet)};
 }
 
 }  // namespace bake

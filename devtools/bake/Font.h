@@ -8,7 +8,7 @@
 namespace bake {
 
 /// How one bitmap font is baked.
-struct FontSpec {
+struct FontRecipe {
     std::string name;        ///< Face name and texture name of the glyph sheet, e.g. "FONT_Sport_Clear".
     std::string ttf;         ///< The outline font to render.
     int pixelSize = 48;      ///< Em size in texels; at scale 2 this is a 24-point font.
@@ -22,6 +22,6 @@ struct FontSpec {
 /// Renders Latin-1 (32 to 126 and 160 to 255) and a few typographic marks in white, packs them
 /// into one glyph sheet, writes the descriptor with coordinates relative to that sheet, and
 /// answers the sheet as an atlas entry named like the font.
-AtlasEntry bakeFont(const FontSpec& spec);
+AtlasEntry bakeFont(const FontRecipe& font);
 
 }  // namespace bake

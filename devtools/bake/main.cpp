@@ -50,7 +50,7 @@ void bakeAtlas(Arguments& args) {
         std::string directory, suits;
     };
     std::vector<CardSet> cards;
-    std::vector<bake::FontSpec> fonts;
+    std::vector<bake::FontRecipe> fonts;
     while (!args.done()) {
         const std::string& word = args.take("argument");
         if (word == "--scale") {
@@ -63,14 +63,14 @@ void bakeAtlas(Arguments& args) {
             set.suits = args.take("suit shapes");
             cards.push_back(set);
         } else if (word == "--font") {
-            bake::FontSpec spec;
-            spec.name = args.take("font name");
-            spec.ttf = args.take("font file");
-            spec.pixelSize = args.takeInt("pixel size");
-            spec.outline = args.takeInt("outline");
-            spec.widthPercent = args.takeInt("width percent");
-            spec.descriptor = args.take("descriptor");
-            fonts.push_back(spec);
+            bake::FontRecipe font;
+            font.name = args.take("font name");
+            font.ttf = args.take("font file");
+            font.pixelSize = args.takeInt("pixel size");
+            font.outline = args.takeInt("outline");
+            font.widthPercent = args.takeInt("width percent");
+            font.descriptor = args.take("descriptor");
+            fonts.push_back(font);
         } else {
             svgs.push_back(word);
         }
@@ -86,9 +86,9 @@ void bakeAtlas(Arguments& args) {
             entries.push_back(std::move(entry));
         }
     }
-    for (bake::FontSpec& spec : fonts) {
-        spec.pageFile = stem(out) + ".png";
-        entries.push_back(bake::bakeFont(spec));
+    for (bake::FontRecipe& font : fonts) {
+        font.pageFile = stem(out) + ".png";
+        entries.push_back(bake::bakeFont(font));
     }
     bake::writeAtlas(std::move(entries), out);
 }

@@ -1,6 +1,6 @@
 #include "Captcha.h"
 
-#include "Codec.h"
+#include "platform/codec/Zlib.h"
 
 #include <zlib.h>
 
@@ -59,7 +59,7 @@ std::string captchaPng(const std::string& digits) {
     putBigEndian(header, uint32_t(height));
     header += std::string("\x08\x00\x00\x00\x00", 5);  // 8-bit greyscale, no interlace
     chunk(png, "IHDR", header);
-    chunk(png, "IDAT", codec::deflate(raw));
+    chunk(png, "IDAT", platform::zlibDeflate(raw));
     chunk(png, "IEND", "");
     return png;
 }

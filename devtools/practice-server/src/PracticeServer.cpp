@@ -1,12 +1,12 @@
 #include "PracticeServer.h"
 
 #include "Captcha.h"
-#include "Codec.h"
 #include "Properties.h"
 #include "Room.h"
 #include "Rules.h"
 #include "StringCipher.h"
 #include "Wire.h"
+#include "platform/codec/Base64.h"
 
 #include <algorithm>
 #include <cctype>
@@ -219,7 +219,7 @@ struct PracticeServer::State {
         return wire::map(
             {wire::entry("errorCode", wire::integer(code::kCaptcha)),
              wire::entry("errorMessage", wire::str("Masukkan kode captcha.")),
-             wire::entry("imageCaptcha", wire::str(codec::base64Encode(captchaPng(answer)))),
+             wire::entry("imageCaptcha", wire::str(platform::base64Encode(captchaPng(answer)))),
              wire::entry("textCaptcha", wire::str(cipher::encrypt(answer, kSharedKey, kChecksumSeed)))});
     }
 
@@ -720,7 +720,7 @@ struct PracticeServer::State {
         if (m == "playerLogin")
             return login(call);
         if (m == "refreshCaptcha")
-            return Node{"byte-array", codec::base64Encode(captchaPng(captcha.value_or("0000"))), {}, {}};
+            return Node{"byte-array", platform::base64Encode(captchaPng(captcha.value_or("0000"))), {}, {}};
         if (m == "getForgetPasswordFormData")
             return ok();
         if (m == "submitForgetPasswordRequestFormData" || m == "saveDepositNotification" ||

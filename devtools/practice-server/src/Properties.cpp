@@ -1,6 +1,7 @@
 #include "Properties.h"
 
-#include "Codec.h"
+#include "platform/codec/Base64.h"
+#include "platform/codec/Blowfish.h"
 
 namespace practice::properties {
 
@@ -16,25 +17,25 @@ std::string practiceXml(int port, std::string_view version) {
 }
 
 std::optional<std::string> encipher(std::string_view xml, std::string_view keyText) {
-    const auto key = codec::base64Decode(keyText);
+    const auto key = platform::base64DecodeUnpadded(keyText);
     if (!key || xml.size() > 0xFFFF)
         return std::nullopt;
     std::string plain;
     plain += char(xml.size() >> 8 & 0xFF);
     plain += char(xml.size() & 0xFF);
     plain += xml;
-    const auto cipher = codec::blowfishEncrypt(plain, *key);
+    const auto cipher = platform::blowfishEcbEncrypt(*key, plain);
     if (!cipher)
         return std::nullopt;
-    return codec::base64Encode(*cipher);
+    return platform::base64Encode(*cipher);
 }
 
 std::optional<std::string> decipher(std::string_view body, std::string_view keyText) {
-    const auto key = codec::base64Decode(keyText);
-    const auto cipher = codec::base64Decode(body);
+    const auto key = platform::base64DecodeUnpadded(keyText);
+    const auto cipher = platform::base64Decode(body);
     if (!key || !cipher)
         return std::nullopt;
-    const auto plain = codec::blowfishDecrypt(*cipher, *key);
+    const auto plain = platform::blowfishEcbDecrypt(*key, *cipher);
     if (!plain || plain->size() < 2)
         return std::nullopt;
     const size_t length = size_t(uint8_t((*plain)[0])) << 8 | uint8_t((*plain)[1]);

@@ -1,6 +1,6 @@
 #include "StringCipher.h"
 
-#include "Codec.h"
+#include "platform/codec/Base64.h"
 
 #include <cstdio>
 
@@ -158,7 +158,7 @@ std::string encrypt(std::string_view text, std::string_view password, int32_t se
     const char16_t mask = xorMask(p, seed);
     for (char16_t& c : t) c ^= mask;
     t = even ? shiftRight(t, n) : shiftLeft(t, n);
-    Units b = toUnits(codec::base64Encode(toUtf8(t)));
+    Units b = toUnits(platform::base64Encode(toUtf8(t)));
     b = even ? shiftLeft(b, n) : shiftRight(b, n);
     b = even ? joinSplit(b, n) : splitJoin(b, n);
     return toUtf8(b);
@@ -171,7 +171,7 @@ std::string decrypt(std::string_view text, std::string_view password, int32_t se
     Units b = toUnits(text);
     b = even ? splitJoin(b, n) : joinSplit(b, n);
     b = even ? shiftRight(b, n) : shiftLeft(b, n);
-    const auto bytes = codec::base64Decode(toUtf8(b));
+    const auto bytes = platform::base64DecodeUnpadded(toUtf8(b));
     if (!bytes)
         return "Invalid password";
     Units t = toUnits(*bytes);

@@ -1,6 +1,7 @@
 #include "Wire.h"
 
-#include "Codec.h"
+#include "platform/codec/Base64.h"
+#include "platform/codec/Zlib.h"
 
 #include <pugixml.hpp>
 
@@ -169,7 +170,7 @@ std::string plainReply(std::string_view method, std::string_view serviceNamespac
 
 std::string compressedReply(std::string_view method, std::string_view serviceNamespace, const Node& root) {
     const std::string document = R"(<?xml version="1.0" encoding="UTF-8"?>)" + toXml(root);
-    return envelope(method, serviceNamespace, codec::base64Encode(codec::deflate(document)));
+    return envelope(method, serviceNamespace, platform::base64Encode(platform::zlibDeflate(document)));
 }
 
 std::string fault(std::string_view code, std::string_view message) {

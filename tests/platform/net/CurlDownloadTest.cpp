@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <unistd.h>
 
 #include <fstream>
@@ -63,8 +66,20 @@ TEST_F(CurlDownloadTest, StreamsTheFileToDiskReportingProgress) {
         installer[i] = static_cast<char>(i * 131 % 251);
     }
     HttpServer server;
+    // The reply comes in pieces with pauses between them, so that even a busy machine drains
+    // more than one progress report.
+    constexpr std::size_t kPieces = 8;
     server.server.Get("/installer", [&](const httplib::Request&, httplib::Response& r) {
-        r.set_content(installer, "application/octet-stream");
+        r.set_content_provider(installer.size(), "application/octet-stream",
+                               [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                   const std::size_t piece = installer.size() / kPieces;
+                                   if (offset > 0) {
+                                       std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                                   }
+                                   sink.write(installer.data() + offset,
+                                              std::min(piece, installer.size() - offset));
+                                   return true;
+                               });
     });
     server.start();
 

@@ -2,9 +2,10 @@
 
 // Talks to the practice server in-process the way the client does: envelopes with the values
 // in CDATA slots, and replies decoded from plain or compressed form.
-#include "Codec.h"
 #include "PracticeServer.h"
 #include "StringCipher.h"
+#include "platform/codec/Base64.h"
+#include "platform/codec/Zlib.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -95,9 +96,9 @@ inline std::shared_ptr<pugi::xml_document> decode(const Reply& reply) {
     auto doc = std::make_shared<pugi::xml_document>();
     std::string xml = text;
     if (text.find('<') == std::string::npos && !text.empty()) {
-        const auto bytes = codec::base64Decode(text);
+        const auto bytes = platform::base64Decode(text);
         EXPECT_TRUE(bytes.has_value());
-        const auto inflated = codec::inflate(bytes.value_or(""));
+        const auto inflated = platform::zlibInflate(bytes.value_or(""), std::size_t{64} << 20);
         EXPECT_TRUE(inflated.has_value());
         xml = inflated.value_or("");
     }

@@ -1,5 +1,6 @@
 #include "Hand.h"
 #include "PracticeClient.h"
+#include "platform/codec/Base64.h"
 
 #include <set>
 
@@ -261,7 +262,7 @@ TEST_F(PracticeServerTest, ScenariosCanDemandACaptchaAndForceAnErrorCode) {
     auto demanded = player.login("pemain06", "rahasia");
     EXPECT_EQ(demanded.code(), -2);
     EXPECT_EQ(cipher::decrypt(demanded.text("textCaptcha"), kSharedKey, kSeed), "4821");
-    EXPECT_EQ(codec::base64Decode(demanded.text("imageCaptcha")).value_or("").substr(0, 4), "\x89PNG");
+    EXPECT_EQ(platform::base64Decode(demanded.text("imageCaptcha")).value_or("").substr(0, 4), "\x89PNG");
     EXPECT_EQ(player.login("pemain06", "rahasia", "4821").code(), 0);
 
     server.forceNextError("userOpenTableList", -24, "Daftar meja ditutup.");
