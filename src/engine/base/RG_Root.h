@@ -167,12 +167,14 @@ private:
     void startScene();
     void onRootCreated();
     void createAssets();
+    void setStageCapture();
     void createServices();
     void loadStartupAssets();
     void advanceSkeletons();
     void onProgress(double loaded);
     void frameStep();
     void onClose();
+    static void resetServiceStatics();
     static void resetRegistry();
 
     const RG_Platform& platform_;
