@@ -13,6 +13,9 @@
 #include "engine/base/RG_Updater.h"
 #include "engine/elements/RG_Confirmation.h"
 #include "engine/elements/RG_LayeredSprite.h"
+#include "engine/elements/RG_Notification.h"
+#include "engine/elements/RG_Tooltip.h"
+#include "engine/managers/RG_ParticleManager.h"
 #include "engine/managers/RG_ScreenManager.h"
 #include "engine/managers/RG_SoundManager.h"
 #include "engine/tools/RG_StagePicture.h"
@@ -47,7 +50,9 @@ struct RG_Root::Services {
     // web service, so each comes after what it uses.
     std::unique_ptr<DX_MVC> mvc;
     std::unique_ptr<DX_Webservice> webservice;
-    // particles: the particle manager goes here, third.
+    // A root handed no random source still gets one, fixed, for its particles.
+    std::unique_ptr<platform::Random> ownRandom;
+    std::unique_ptr<RG_ParticleManager> particles;
     std::unique_ptr<RG_LayeredSprite> layers;
     std::unique_ptr<RG_LayeredSprite> animationLayer;
     std::unique_ptr<RG_ScreenManager> screenManager;
@@ -56,10 +61,11 @@ struct RG_Root::Services {
     std::unique_ptr<DX_ThemeManager> themeManager;
     std::unique_ptr<DX_ShakeScreen> shaker;
 
-    // notification: the banner goes here, first of what the start-up atlas makes.
+    std::unique_ptr<RG_Notification> notification;
     std::unique_ptr<RG_Confirmation> popUp;
     std::unique_ptr<RG_Confirmation> confirmation;
     std::unique_ptr<DX_WaitingMask> waitingMask;
+    std::unique_ptr<RG_Tooltip> tooltip;
 };
 
 RG_Root::RG_Root(const RG_Platform& platform, ApplicationRootFactory applicationRoot,
@@ -144,7 +150,13 @@ void RG_Root::createServices() {
     MVC = s.mvc.get();
     s.webservice = std::make_unique<DX_Webservice>();
     webservice = s.webservice.get();
-    // particles: the particle manager is made here.
+    platform::Random* random = platform_.random;
+    if (random == nullptr) {
+        s.ownRandom = std::make_unique<platform::SeededRandom>(1);
+        random = s.ownRandom.get();
+    }
+    s.particles = std::make_unique<RG_ParticleManager>(platform::Animator::shared(), *random);
+    particles = s.particles.get();
     s.layers = std::make_unique<RG_LayeredSprite>();
     layers = s.layers.get();
     s.animationLayer = std::make_unique<RG_LayeredSprite>();
@@ -175,7 +187,8 @@ void RG_Root::onProgress(double loaded) {
     }
     auto& s = *services_;
     platform::Sprite& top = layers->layerStaticForeground();
-    // notification: the banner is made here, on `top`, before the dialogs.
+    s.notification = RG_Notification::makeBanner(top);
+    notification = s.notification.get();
     s.popUp = RG_Confirmation::makePopUp(top);
     popUp = s.popUp.get();
     s.confirmation = RG_Confirmation::makeConfirmation(top);
@@ -195,6 +208,16 @@ void RG_Root::onProgress(double loaded) {
     applicationRoot_->addChild(*layers);
     completed_ = true;
     start();
+}
+
+void RG_Root::setupTooltip() {
+    if (!services_ || !layers) {
+        return;
+    }
+    const platform::Texture* picture = assets->texture("IMG_Tooltip");
+    services_->tooltip = RG_Tooltip::makeTooltip(picture != nullptr ? *picture : platform::Texture{},
+                                                 layers->layerStaticForeground());
+    tooltip = services_->tooltip.get();
 }
 
 // Armatures move in real time, so neither a pause nor the time scale holds them back.

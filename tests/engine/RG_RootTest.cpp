@@ -11,6 +11,7 @@
 #include "engine/base/RG_Updater.h"
 #include "engine/elements/RG_Confirmation.h"
 #include "engine/elements/RG_LayeredSprite.h"
+#include "engine/elements/RG_Tooltip.h"
 #include "managers/DX_ThemeManager.h"
 #include "network/DX_Request.h"
 #include "network/DX_Webservice.h"
@@ -44,7 +45,8 @@ private:
             (RG_Root::layers->parent() == nullptr ? " layers-detached" : "") +
             (RG_Root::SHAKER ? " shaker" : "") + (RG_Root::MVC ? " hub" : "") +
             (RG_Root::webservice ? " webservice" : "") + (RG_Root::request ? " request" : "") +
-            (RG_Root::themeManager ? " themes" : ""));
+            (RG_Root::themeManager ? " themes" : "") + (RG_Root::particles ? " particles" : "") +
+            (RG_Root::notification ? " notification" : "") + (RG_Root::tooltip ? " tooltip" : ""));
     }
     std::vector<std::string>& log_;
 };
@@ -61,7 +63,9 @@ TEST(RootStartUp, BuildsTheServicesBeforeTheApplicationRootAndStartsTheLoopAfter
 
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "constructed");
-    EXPECT_EQ(log[1], "complete: dialogs mask layers-detached shaker hub webservice request themes");
+    EXPECT_EQ(
+        log[1],
+        "complete: dialogs mask layers-detached shaker hub webservice request themes particles notification");
     EXPECT_TRUE(client.root().completed());
     EXPECT_TRUE(client.root().started());
     EXPECT_EQ(RG_Root::layers->parent(), client.root().applicationRoot());
@@ -72,6 +76,11 @@ TEST(RootStartUp, BuildsTheServicesBeforeTheApplicationRootAndStartsTheLoopAfter
     EXPECT_FALSE(RG_Root::stage->hasOverlay());
     EXPECT_EQ(RG_Root::SO, &client.stores.store("M77"));
     EXPECT_EQ(RG_Root::SITECODE, "MORNAPRACTICE001");
+
+    client.root().setupTooltip();
+    ASSERT_NE(RG_Root::tooltip, nullptr);
+    EXPECT_EQ(RG_Root::tooltip->tooltipWidth(), 128);
+    EXPECT_EQ(RG_Root::tooltip->tooltipHeight(), 64);
 }
 
 TEST(RootStartUp, RequestsGoToTheHubsServerAndTheMaskGivesUpOnThemThroughTheFacade) {
