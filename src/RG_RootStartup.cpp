@@ -193,7 +193,7 @@ void RG_Root::onProgress(double loaded) {
     popUp = s.popUp.get();
     s.confirmation = RG_Confirmation::makeConfirmation(top);
     confirmation = s.confirmation.get();
-    // Read through the registry at the time-out: the facade outlives the mask either way.
+    // The facade is looked up at the time-out, through the registry.
     s.waitingMask = std::make_unique<DX_WaitingMask>([] {
         if (request != nullptr) {
             request->cancelRequest();
