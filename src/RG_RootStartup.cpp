@@ -1,8 +1,10 @@
 // The start-up steps that create the services of every layer. It stands on the top floor
 // because it constructs what the rest of the client is built from.
+#include <cmath>
 #include <memory>
 #include <optional>
 
+#include "core/DX_MVC.h"
 #include "elements/DX_ShakeScreen.h"
 #include "elements/DX_WaitingMask.h"
 #include "engine/base/RG_Logger.h"
@@ -11,17 +13,28 @@
 #include "engine/base/RG_Updater.h"
 #include "engine/elements/RG_Confirmation.h"
 #include "engine/elements/RG_LayeredSprite.h"
+#include "engine/elements/RG_Notification.h"
+#include "engine/elements/RG_Tooltip.h"
+#include "engine/managers/RG_ParticleManager.h"
 #include "engine/managers/RG_ScreenManager.h"
 #include "engine/managers/RG_SoundManager.h"
+#include "engine/tools/RG_StagePicture.h"
+#include "managers/DX_RightClickManager.h"
+#include "managers/DX_ThemeManager.h"
+#include "network/DX_Request.h"
+#include "network/DX_Webservice.h"
 #include "platform/base/Clock.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Stage.h"
+#include "platform/skeleton/SkeletonClock.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/text/SystemFont.h"
 #include "platform/tween/Animator.h"
 #include "platform/window/ImageDecoding.h"
 #include "platform/window/Window.h"
+#include "themes/DX_Theme.h"
+#include "tools/DX_Utils.h"
 
 namespace {
 constexpr platform::Point kMaskCentre{240, 135};
@@ -33,15 +46,26 @@ struct RG_Root::Services {
     std::unique_ptr<platform::AssetManager> assets;
     platform::Texture atlasPicture;
 
+    // The web service listens to the hub's guest model, and the request facade calls the
+    // web service, so each comes after what it uses.
+    std::unique_ptr<DX_MVC> mvc;
+    std::unique_ptr<DX_Webservice> webservice;
+    // A root handed no random source still gets one, fixed, for its particles.
+    std::unique_ptr<platform::Random> ownRandom;
+    std::unique_ptr<RG_ParticleManager> particles;
     std::unique_ptr<RG_LayeredSprite> layers;
     std::unique_ptr<RG_LayeredSprite> animationLayer;
     std::unique_ptr<RG_ScreenManager> screenManager;
     std::unique_ptr<RG_Updater> updater;
+    std::unique_ptr<DX_Request> request;
+    std::unique_ptr<DX_ThemeManager> themeManager;
     std::unique_ptr<DX_ShakeScreen> shaker;
 
+    std::unique_ptr<RG_Notification> notification;
     std::unique_ptr<RG_Confirmation> popUp;
     std::unique_ptr<RG_Confirmation> confirmation;
     std::unique_ptr<DX_WaitingMask> waitingMask;
+    std::unique_ptr<RG_Tooltip> tooltip;
 };
 
 RG_Root::RG_Root(const RG_Platform& platform, ApplicationRootFactory applicationRoot,
@@ -102,12 +126,37 @@ void RG_Root::onRootCreated() {
     }
     stage_->addListener(platform::DisplayEvent::Resize, platform::ListenerKey{this, {2, 0}},
                         [this](platform::Event&) { resizeHandler(); });
+    setStageCapture();
     createServices();
     loadStartupAssets();
 }
 
+// A screenshot is the stage at one pixel per point (times the scale), whatever the window's
+// size: the viewport of the frame on screen, brought down (or up) to the stage's size.
+void RG_Root::setStageCapture() {
+    platform::Window& window = *platform_.window;
+    DX_Utils::stageCapture = [&window](double scale) {
+        // The frame on screen may be a step behind what the stage holds now.
+        stage->render(window);
+        const int width = static_cast<int>(std::lround(screen.width * scale));
+        const int height = static_cast<int>(std::lround(screen.height * scale));
+        return stagePicture(window.captureBackBuffer(), stage->viewport(), width, height);
+    };
+}
+
 void RG_Root::createServices() {
     auto& s = *services_;
+    s.mvc = std::make_unique<DX_MVC>();
+    MVC = s.mvc.get();
+    s.webservice = std::make_unique<DX_Webservice>();
+    webservice = s.webservice.get();
+    platform::Random* random = platform_.random;
+    if (random == nullptr) {
+        s.ownRandom = std::make_unique<platform::SeededRandom>(1);
+        random = s.ownRandom.get();
+    }
+    s.particles = std::make_unique<RG_ParticleManager>(platform::Animator::shared(), *random);
+    particles = s.particles.get();
     s.layers = std::make_unique<RG_LayeredSprite>();
     layers = s.layers.get();
     s.animationLayer = std::make_unique<RG_LayeredSprite>();
@@ -116,6 +165,10 @@ void RG_Root::createServices() {
     screenManager = s.screenManager.get();
     s.updater = std::make_unique<RG_Updater>();
     updater = s.updater.get();
+    s.request = std::make_unique<DX_Request>(webservice);
+    request = s.request.get();
+    s.themeManager = std::make_unique<DX_ThemeManager>();
+    themeManager = s.themeManager.get();
     s.shaker = std::make_unique<DX_ShakeScreen>(*layers, platform_.random);
     SHAKER = s.shaker.get();
 
@@ -134,11 +187,18 @@ void RG_Root::onProgress(double loaded) {
     }
     auto& s = *services_;
     platform::Sprite& top = layers->layerStaticForeground();
+    s.notification = RG_Notification::makeBanner(top);
+    notification = s.notification.get();
     s.popUp = RG_Confirmation::makePopUp(top);
     popUp = s.popUp.get();
     s.confirmation = RG_Confirmation::makeConfirmation(top);
     confirmation = s.confirmation.get();
-    s.waitingMask = std::make_unique<DX_WaitingMask>();
+    // The facade is looked up at the time-out, through the registry.
+    s.waitingMask = std::make_unique<DX_WaitingMask>([] {
+        if (request != nullptr) {
+            request->cancelRequest();
+        }
+    });
     waitingMask = s.waitingMask.get();
     waitingMask->setPosition(kMaskCentre.x, kMaskCentre.y);
     updater->add(waitingMask);
@@ -150,14 +210,29 @@ void RG_Root::onProgress(double loaded) {
     start();
 }
 
-void RG_Root::advanceSkeletons() {}
+void RG_Root::setupTooltip() {
+    if (!services_ || !layers) {
+        return;
+    }
+    const platform::Texture* picture = assets->texture("IMG_Tooltip");
+    services_->tooltip = RG_Tooltip::makeTooltip(picture != nullptr ? *picture : platform::Texture{},
+                                                 layers->layerStaticForeground());
+    tooltip = services_->tooltip.get();
+}
+
+// Armatures move in real time, so neither a pause nor the time scale holds them back.
+void RG_Root::advanceSkeletons() {
+    platform::SkeletonClock::shared().advanceToNow(*platform_.clock);
+}
 
 RG_SoundManager* RG_Root::SFX() {
-    return nullptr;
+    const DX_Theme* theme = themeManager != nullptr ? themeManager->currentTheme() : nullptr;
+    return theme != nullptr ? theme->SFX() : nullptr;
 }
 
 RG_SoundManager* RG_Root::BGM() {
-    return nullptr;
+    const DX_Theme* theme = themeManager != nullptr ? themeManager->currentTheme() : nullptr;
+    return theme != nullptr ? theme->BGM() : nullptr;
 }
 
 RG_Root::~RG_Root() {
@@ -174,9 +249,20 @@ RG_Root::~RG_Root() {
     stage_.reset();
     logger_.reset();
     platform::Animator::shared().clear();
+    platform::SkeletonClock::shared().clear();
     platform::clearFonts();
     RG_SoundManager::disposeInstance();
+    DX_RightClickManager::disposeInstance();
+    resetServiceStatics();
     resetRegistry();
+}
+
+// What the services keep class-wide goes back to its first value with them.
+void RG_Root::resetServiceStatics() {
+    DX_Webservice::SERVER_ADDRESS.clear();
+    DX_Webservice::SERVER_PORT.clear();
+    DX_Utils::stageCapture = {};
+    DX_Utils::counter = 0;
 }
 
 void RG_Root::resetRegistry() {

@@ -1,13 +1,23 @@
 #include "VarnoMobileOstrel.h"
 
+#include <optional>
+
 #include "embedded/EmbeddedFiles.h"
 #include "engine/base/RG_Platform.h"
+#include "platform/window/ImageDecoding.h"
 #include "platform/window/Window.h"
 #include "utils/DX_EmbeddedAssets.h"
 
 std::span<const std::uint8_t> VarnoMobileOstrel::SplashScreen() {
     auto file = embedded::file("splash.png");
     return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
+}
+
+platform::Bitmap VarnoMobileOstrel::Icon() {
+    auto file = embedded::file("icon/varno.png");
+    std::optional<platform::Bitmap> icon = platform::makeImageDecoder()->decode(
+        {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+    return icon ? std::move(*icon) : platform::Bitmap{};
 }
 
 VarnoMobileOstrel::VarnoMobileOstrel(const RG_Platform& platform,

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/base/RG_Root.h"
+#include "platform/display/Painter.h"
 
 struct RG_Platform;
 
@@ -14,6 +15,8 @@ class VarnoMobileOstrel {
 public:
     /// The embedded splash picture.
     static std::span<const std::uint8_t> SplashScreen();
+    /// The embedded window icon, decoded; empty when it cannot be read.
+    static platform::Bitmap Icon();
 
     /// `applicationRoot` stands for the application root class; `platform` must outlive this object.
     VarnoMobileOstrel(const RG_Platform& platform, RG_Root::ApplicationRootFactory applicationRoot);

@@ -9,6 +9,8 @@
 #include "platform/audio/sdl/SdlAudio.h"
 #include "platform/base/Clock.h"
 #include "platform/base/MainThreadQueue.h"
+#include "platform/controls/TextEntryHost.h"
+#include "platform/controls/sdl/WindowTextEntry.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/native/SystemNativeServices.h"
 #include "platform/net/curl/CurlHttpClient.h"
@@ -16,6 +18,17 @@
 #include "platform/storage/secret/SecretCredentialStore.h"
 #include "platform/window/FrameLoop.h"
 #include "platform/window/Window.h"
+
+namespace {
+// Text inputs reach the window's clipboard and keyboard only while the window lives.
+struct TextEntryOnWindow {
+    explicit TextEntryOnWindow(platform::Window& window) : entry(window) {
+        platform::setTextEntryHost(&entry);
+    }
+    ~TextEntryOnWindow() { platform::setTextEntryHost(nullptr); }
+    platform::WindowTextEntry entry;
+};
+}  // namespace
 
 int main() {
     try {
@@ -26,7 +39,10 @@ int main() {
         platform::SystemClock clock;
         platform::SystemWallClock wallClock;
         platform::SeededRandom random;
-        auto window = platform::Window::open({});
+        platform::WindowOptions windowOptions;
+        windowOptions.icon = VarnoMobileOstrel::Icon();
+        auto window = platform::Window::open(windowOptions);
+        TextEntryOnWindow textEntry(*window);
         platform::FrameLoop loop(*window, queue, clock);
         platform::CurlHttpClient http(queue);
         platform::FileStores stores(platform::FileStores::defaultFolder());

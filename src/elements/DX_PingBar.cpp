@@ -4,6 +4,7 @@
 
 #include "engine/base/RG_Platform.h"
 #include "engine/base/RG_Root.h"
+#include "managers/DX_ThemeManager.h"
 #include "platform/base/Clock.h"
 
 namespace {
@@ -67,7 +68,9 @@ void DX_PingBar::stop() {
     pingText->setColor(band.colour);
 }
 
-void DX_PingBar::applyTheme() {}
+void DX_PingBar::applyTheme() {
+    text_.setFontName(currentThemeFont());
+}
 
 void DX_PingBar::update(std::uint32_t elapsed) {
     elapsed_ += elapsed;

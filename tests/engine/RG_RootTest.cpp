@@ -3,14 +3,25 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/DX_MVC.h"
+#include "elements/DX_PingBar.h"
 #include "elements/DX_ShakeScreen.h"
 #include "elements/DX_WaitingMask.h"
 #include "engine/base/RG_Root.h"
 #include "engine/base/RG_Updater.h"
 #include "engine/elements/RG_Confirmation.h"
 #include "engine/elements/RG_LayeredSprite.h"
+#include "engine/elements/RG_Tooltip.h"
+#include "managers/DX_ThemeManager.h"
+#include "network/DX_Request.h"
+#include "network/DX_Webservice.h"
 #include "platform/display/Stage.h"
+#include "platform/skeleton/ArmatureFactory.h"
+#include "platform/skeleton/SkeletonClock.h"
 #include "support/ClientHarness.h"
+#include "themes/DX_OriginalTheme.h"
+#include "themes/DX_Theme.h"
+#include "tools/DX_Utils.h"
 #include "utils/DX_EmbeddedAssets.h"
 
 namespace {
@@ -32,7 +43,10 @@ private:
             std::string("complete:") + (RG_Root::popUp && RG_Root::confirmation ? " dialogs" : "") +
             (RG_Root::waitingMask && RG_Root::updater->contains(RG_Root::waitingMask) ? " mask" : "") +
             (RG_Root::layers->parent() == nullptr ? " layers-detached" : "") +
-            (RG_Root::SHAKER ? " shaker" : ""));
+            (RG_Root::SHAKER ? " shaker" : "") + (RG_Root::MVC ? " hub" : "") +
+            (RG_Root::webservice ? " webservice" : "") + (RG_Root::request ? " request" : "") +
+            (RG_Root::themeManager ? " themes" : "") + (RG_Root::particles ? " particles" : "") +
+            (RG_Root::notification ? " notification" : "") + (RG_Root::tooltip ? " tooltip" : ""));
     }
     std::vector<std::string>& log_;
 };
@@ -49,7 +63,9 @@ TEST(RootStartUp, BuildsTheServicesBeforeTheApplicationRootAndStartsTheLoopAfter
 
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "constructed");
-    EXPECT_EQ(log[1], "complete: dialogs mask layers-detached shaker");
+    EXPECT_EQ(
+        log[1],
+        "complete: dialogs mask layers-detached shaker hub webservice request themes particles notification");
     EXPECT_TRUE(client.root().completed());
     EXPECT_TRUE(client.root().started());
     EXPECT_EQ(RG_Root::layers->parent(), client.root().applicationRoot());
@@ -60,6 +76,93 @@ TEST(RootStartUp, BuildsTheServicesBeforeTheApplicationRootAndStartsTheLoopAfter
     EXPECT_FALSE(RG_Root::stage->hasOverlay());
     EXPECT_EQ(RG_Root::SO, &client.stores.store("M77"));
     EXPECT_EQ(RG_Root::SITECODE, "MORNAPRACTICE001");
+
+    client.root().setupTooltip();
+    ASSERT_NE(RG_Root::tooltip, nullptr);
+    EXPECT_EQ(RG_Root::tooltip->tooltipWidth(), 128);
+    EXPECT_EQ(RG_Root::tooltip->tooltipHeight(), 64);
+}
+
+TEST(RootStartUp, RequestsGoToTheHubsServerAndTheMaskGivesUpOnThemThroughTheFacade) {
+    ClientHarness client;
+    // The web service was made after the hub, so it hears of the server list.
+    RG_Root::MVC->controllerGuest.setServerURLArr({{"127.0.0.1", "8477", "latihan"}});
+    ASSERT_TRUE(RG_Root::webservice->configured());
+    RG_Root::request->requestCreditBalance("tok");
+    ASSERT_EQ(client.http.count(), 1u);
+    EXPECT_NE(client.http.last().url.find("127.0.0.1:8477"), std::string::npos);
+    EXPECT_TRUE(RG_Root::waitingMask->active());
+
+    client.step(DX_WaitingMask::TIMEOUT_TOLERANCE - 100);
+    EXPECT_TRUE(client.http.last().pending());
+    client.step(200);
+    EXPECT_TRUE(client.http.last().cancelled());
+    EXPECT_FALSE(RG_Root::waitingMask->active());
+    EXPECT_FALSE(RG_Root::request->isActive());
+    client.step(16);
+    EXPECT_TRUE(RG_Root::popUp->isShown());
+    EXPECT_EQ(RG_Root::popUp->description().text(), "Hubungan dengan server terputus.");
+}
+
+TEST(RootStartUp, DialogsPingBarsAndSoundsFollowTheCurrentTheme) {
+    ClientHarness client;
+    DX_PingBar ping(60, 20, "-");
+    const platform::Texture plainBox = RG_Root::popUp->yesButton().image().texture();
+    EXPECT_EQ(RG_Root::SFX(), nullptr);
+    RG_Root::popUp->applyTheme();
+    EXPECT_EQ(RG_Root::popUp->yesButton().image().texture().id(), plainBox.id()) << "no theme yet";
+
+    RG_Root::themeManager->registerTheme(std::make_unique<DX_OriginalTheme>(), "original");
+    RG_Root::themeManager->changeTheme("original");
+    const DX_Theme& theme = *RG_Root::themeManager->currentTheme();
+    EXPECT_EQ(RG_Root::SFX(), theme.SFX());
+    EXPECT_EQ(RG_Root::BGM(), theme.BGM());
+    ASSERT_NE(RG_Root::SFX(), nullptr);
+
+    for (RG_Confirmation* dialog : {RG_Root::popUp, RG_Root::confirmation}) {
+        dialog->applyTheme();
+        EXPECT_EQ(dialog->yesButton().image().texture().id(), currentThemeTexture("IMG_ButtonSmall").id());
+        EXPECT_EQ(dialog->noLabel().format().font, theme.font_1.name);
+    }
+    ping.applyTheme();
+    EXPECT_EQ(ping.text().format().font, theme.font_1.name);
+}
+
+TEST(RootStartUp, ScreenshotsAreTheViewportAtOnePixelPerPoint) {
+    ClientHarness client;
+    // The 960 by 540 window shows the stage at two pixels per point: left half red, right half blue.
+    platform::Bitmap& frame = client.window.backBuffer;
+    frame = {960, 540, std::vector<std::uint8_t>(960 * 540 * 4, 0xFF)};
+    for (int y = 0; y < 540; ++y) {
+        for (int x = 0; x < 960; ++x) {
+            std::uint8_t* pixel = &frame.rgba[(static_cast<std::size_t>(y) * 960 + x) * 4];
+            pixel[0] = x < 480 ? 0xFF : 0;
+            pixel[1] = 0;
+            pixel[2] = x < 480 ? 0 : 0xFF;
+        }
+    }
+    const platform::Bitmap shot = DX_Utils::takeScreenshot();
+    ASSERT_EQ(shot.width, 480);
+    ASSERT_EQ(shot.height, 270);
+    EXPECT_EQ(shot.rgba[0], 0xFF);
+    EXPECT_EQ(shot.rgba[(269 * 480 + 479) * 4 + 2], 0xFF);
+    EXPECT_FALSE(DX_Utils::screenShotnEncodeToBase64().empty());
+}
+
+TEST(FrameLoop, SkeletonsMoveInRealTimeWhateverTheTimeScale) {
+    ClientHarness client;
+    platform::ArmatureFactory factory;
+    factory.addSkeletonData("Skeletons", R"(<skeletons frameRate="30"><armature name="Nod">
+        <bone name="root"/><animation name="Nod" duration="2">
+        <timeline bone="root"><key t="0" x="0"/><key t="2" x="10"/></timeline></animation>
+        </armature></skeletons>)");
+    factory.addTextureAtlas("Atlas", platform::TextureAtlas(platform::Texture{}, R"(<TextureAtlas/>)"));
+    auto armature = factory.buildArmature("Nod", "Skeletons", "Atlas");
+    platform::SkeletonClock::shared().add(*armature);
+    armature->play("Nod");
+    client.root().setTimescale(0);
+    client.step(500);
+    EXPECT_NEAR(armature->movementTime(), 0.5, 0.02);
 }
 
 TEST(RootStartUp, TheMaskIsOnTheUpdaterBehindTheShaker) {
@@ -156,8 +259,15 @@ TEST(RootStartUp, DestroyingTheRootEmptiesTheRegistry) {
         ClientHarness client;
         RG_Root::IS_DEVELOPER = false;
         ASSERT_NE(RG_Root::popUp, nullptr);
+        ASSERT_TRUE(DX_Utils::stageCapture);
+        RG_Root::MVC->controllerGuest.setServerURLArr({{"127.0.0.1", "8477", "latihan"}});
     }
     EXPECT_EQ(RG_Root::popUp, nullptr);
+    EXPECT_EQ(RG_Root::MVC, nullptr);
+    EXPECT_EQ(RG_Root::request, nullptr);
+    EXPECT_EQ(RG_Root::themeManager, nullptr);
+    EXPECT_FALSE(DX_Utils::stageCapture);
+    EXPECT_TRUE(DX_Webservice::SERVER_ADDRESS.empty());
     EXPECT_EQ(RG_Root::layers, nullptr);
     EXPECT_EQ(RG_Root::stage, nullptr);
     EXPECT_EQ(RG_Root::platform, nullptr);

@@ -35,7 +35,7 @@ public:
     void draw(const platform::FrameList& frame) override;
     int outputWidth() const override { return width_; }
     int outputHeight() const override { return height_; }
-    platform::Bitmap captureBackBuffer() override { return {}; }
+    platform::Bitmap captureBackBuffer() override { return backBuffer; }
 
     // Window
     bool tryProfile(std::string_view profile) override;
@@ -69,6 +69,7 @@ public:
     bool cursorVisible = true;
     platform::FrameList last;
     int draws = 0;
+    platform::Bitmap backBuffer;  ///< What reading the back buffer gives; empty unless a test fills it.
     std::set<platform::TextureId> live;
 
 private:

@@ -103,6 +103,10 @@ public:
     /// The application root, once the scene has made it.
     platform::Sprite* applicationRoot() const { return applicationRoot_.get(); }
 
+    /// Makes `tooltip` from the start-up texture "IMG_Tooltip" on the static foreground
+    /// layer; start-up leaves it empty. Does nothing before the services exist.
+    void setupTooltip();
+
     /// Takes the splash picture away, if it is shown.
     static void removeBackground();
 
@@ -167,12 +171,14 @@ private:
     void startScene();
     void onRootCreated();
     void createAssets();
+    void setStageCapture();
     void createServices();
     void loadStartupAssets();
     void advanceSkeletons();
     void onProgress(double loaded);
     void frameStep();
     void onClose();
+    static void resetServiceStatics();
     static void resetRegistry();
 
     const RG_Platform& platform_;
