@@ -4,9 +4,9 @@
 #include "Properties.h"
 #include "Room.h"
 #include "Rules.h"
-#include "StringCipher.h"
 #include "Wire.h"
 #include "platform/codec/Base64.h"
+#include "tools/DX_StringCipher.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,8 +22,12 @@ namespace {
 
 using wire::Node;
 
-constexpr const char* kSharedKey = VARNO_PRACTICE_SHARED_KEY;
-constexpr int32_t kChecksumSeed = VARNO_PRACTICE_CHECKSUM_SEED;
+/// The client's own cipher under the shared key and checksum seed of the build.
+const DX_StringCipher& stringCipher() {
+    static const DX_StringCipher cipher(VARNO_PRACTICE_SHARED_KEY, VARNO_PRACTICE_CHECKSUM_SEED);
+    return cipher;
+}
+
 constexpr const char* kKeyA = VARNO_PRACTICE_KEY_A;
 constexpr const char* kNamespace = VARNO_PRACTICE_SERVICE_NAMESPACE;
 constexpr const char* kClientVersion = VARNO_PRACTICE_CLIENT_VERSION;
@@ -216,11 +220,11 @@ struct PracticeServer::State {
     // Login.
 
     Node captchaRefusal(const std::string& answer) {
-        return wire::map(
-            {wire::entry("errorCode", wire::integer(code::kCaptcha)),
-             wire::entry("errorMessage", wire::str("Masukkan kode captcha.")),
-             wire::entry("imageCaptcha", wire::str(platform::base64Encode(captchaPng(answer)))),
-             wire::entry("textCaptcha", wire::str(cipher::encrypt(answer, kSharedKey, kChecksumSeed)))});
+        return wire::map({wire::entry("errorCode", wire::integer(code::kCaptcha)),
+                          wire::entry("errorMessage", wire::str("Masukkan kode captcha.")),
+                          wire::entry("imageCaptcha", wire::str(platform::base64Encode(captchaPng(answer)))),
+                          wire::entry("textCaptcha",
+                                      wire::str(stringCipher().encrypt(answer, VARNO_PRACTICE_SHARED_KEY)))});
     }
 
     Node login(const wire::Call& call) {
@@ -231,11 +235,11 @@ struct PracticeServer::State {
         const std::string siteCode = call.arg(7);
         if (siteCode != VARNO_PRACTICE_SITECODE_MORNA && siteCode != VARNO_PRACTICE_SITECODE_QUELLAN)
             return errorEntries(wire::map({}), code::kBadLogin, "Kode situs tidak dikenal.");
-        const std::string password = cipher::passwordForToken(timeToken, kSharedKey, kChecksumSeed);
-        const std::string userId = cipher::decrypt(call.arg(0), password, kChecksumSeed);
-        const std::string typed = cipher::decrypt(call.arg(1), password, kChecksumSeed);
+        const std::string password = stringCipher().passwordForToken(timeToken);
+        const std::string userId = stringCipher().decrypt(call.arg(0), password);
+        const std::string typed = stringCipher().decrypt(call.arg(1), password);
         for (const auto& text : {userId, typed})
-            if (text == "Invalid password" || text == "CRC error")
+            if (text == DX_StringCipher::INVALID_PASSWORD || text == DX_StringCipher::CRC_ERROR)
                 return errorEntries(wire::map({}), code::kBadLogin, "Data masuk tidak dapat dibaca.");
         if (userId.empty() || typed.empty())
             return errorEntries(wire::map({}), code::kWrongPassword,
@@ -735,8 +739,8 @@ struct PracticeServer::State {
                  wire::entry("message", wire::str("Pendaftaran")),
                  wire::entry("errorCode", wire::integer(code::kRefused))});
         if (m == "userUpdateLastActivity") {
-            const std::string password = cipher::passwordForToken(call.arg(0), kSharedKey, kChecksumSeed);
-            if (!session(cipher::decrypt(call.arg(1), password, kChecksumSeed)))
+            const std::string password = stringCipher().passwordForToken(call.arg(0));
+            if (!session(stringCipher().decrypt(call.arg(1), password)))
                 return shaped(shape, code::kSessionEnded, kSessionEndedText);
             return ok();
         }

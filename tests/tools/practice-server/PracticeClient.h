@@ -3,9 +3,9 @@
 // Talks to the practice server in-process the way the client does: envelopes with the values
 // in CDATA slots, and replies decoded from plain or compressed form.
 #include "PracticeServer.h"
-#include "StringCipher.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Zlib.h"
+#include "tools/DX_StringCipher.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -132,11 +132,12 @@ public:
     }
 
     Entries login(const std::string& id, const std::string& password, const std::string& captcha = "") {
-        const std::string key = cipher::passwordForToken(kTimeToken, kSharedKey, kSeed);
-        auto e = call("LoginConverter", "playerLogin",
-                      {cipher::encrypt(id, key, kSeed), cipher::encrypt(password, key, kSeed),
-                       std::string("0.0.0.0"), std::string("3"), captcha, std::string(kTimeToken),
-                       std::string("SERIAL-1"), std::string(kSiteCode)});
+        const DX_StringCipher cipher(kSharedKey, kSeed);
+        const std::string key = cipher.passwordForToken(kTimeToken);
+        auto e = call(
+            "LoginConverter", "playerLogin",
+            {cipher.encrypt(id, key), cipher.encrypt(password, key), std::string("0.0.0.0"), std::string("3"),
+             captcha, std::string(kTimeToken), std::string("SERIAL-1"), std::string(kSiteCode)});
         if (e.code() == 0)
             token = e.text("token");
         return e;

@@ -261,7 +261,7 @@ TEST_F(PracticeServerTest, ScenariosCanDemandACaptchaAndForceAnErrorCode) {
     server.forceCaptcha("4821");
     auto demanded = player.login("pemain06", "rahasia");
     EXPECT_EQ(demanded.code(), -2);
-    EXPECT_EQ(cipher::decrypt(demanded.text("textCaptcha"), kSharedKey, kSeed), "4821");
+    EXPECT_EQ(DX_StringCipher(kSharedKey, kSeed).decrypt(demanded.text("textCaptcha"), kSharedKey), "4821");
     EXPECT_EQ(platform::base64Decode(demanded.text("imageCaptcha")).value_or("").substr(0, 4), "\x89PNG");
     EXPECT_EQ(player.login("pemain06", "rahasia", "4821").code(), 0);
 

@@ -1,0 +1,49 @@
+// The properties file against answers worked out by an independent implementation: a round
+// trip through our own code alone would prove nothing.
+#include "PracticeClient.h"
+#include "Properties.h"
+
+using namespace practice;
+
+TEST(PropertiesFile, EnciphersAsTheClientDeciphers) {
+    const std::string key = "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg";
+    const std::string text =
+        "<update "
+        "xmlns=\"urn:varno\"><versionNumber>1.0.0</versionNumber><urls><url>http://127.0.0.1:8477/installer"
+        "</url></urls><servers><server ip=\"127.0.0.1\" port=\"8477\" "
+        "name=\"latihan\"/></servers><checkUpdate>false"
+        "</checkUpdate><description>Versi pertama\xe2\x80\xa6</description></update>";
+    const std::string known =
+        "5jYXkuCtHLWMz1kmbP4x2+FQGY1m77GToicn4PI0cHqOm+BY6L8Hz3rNUHVuzaH33qLvRjE7/"
+        "N6wqJcaRHBeBvaHjNBtRCeq3CYq60mW0Yrf"
+        "HW7nd457FLk+qoHyEyGq20rgj0x6QepImNNW/FqUsOH9XHAI7ZXjt2xSmqNSUou6mc+pM1U01wh1TDxUZ/"
+        "ERGSz9GFHWDSD3+xnjgr3WAM"
+        "mbwaPQBbZPilkuf57Dk7IDAXUyJvcqx+Itu/"
+        "ifxdEd1mdrzlq8ck+PldU7VjHa65rh6vjy6gzH5hvG6Fwxcx+S+wNi1P0uqwGxQQGLvxWVh"
+        "9WeXpyepwkvyRA3J0zC+xSibE3RclpUeX9iKLrmXKIeVXirZhcvZA==";
+    EXPECT_EQ(properties::encipher(text, key), known);
+    EXPECT_EQ(properties::decipher(known, key), text);
+}
+
+TEST(PropertiesFile, EveryUpdateAddressServesThisServer) {
+    PracticeServer server({.seed = 3, .port = 18500, .clock = [] {
+                               return int64_t(1798310000000);
+                           }});
+    for (const char* path :
+         {"/jwlegacy/morna/JWMorna77LegacyProperties.txt", "/jwlegacy/qln/JWQuellan77LegacyProperties.txt",
+          "/share/one/version.txt?dl=1", "/share/two/version.txt"}) {
+        const Reply reply = server.handle({"GET", path, "", ""});
+        ASSERT_EQ(reply.status, 200) << path;
+        const auto xml = properties::decipher(reply.body, "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg");
+        ASSERT_TRUE(xml) << path;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(xml->c_str()));
+        const auto root = doc.document_element();
+        EXPECT_STREQ(root.child_value("versionNumber"), "1.0.0");
+        EXPECT_STREQ(root.child_value("checkUpdate"), "false");
+        EXPECT_EQ(std::distance(root.child("urls").begin(), root.child("urls").end()), 1);
+        const auto server0 = root.child("servers").first_child();
+        EXPECT_STREQ(server0.attribute("ip").value(), "127.0.0.1");
+        EXPECT_STREQ(server0.attribute("port").value(), "18500");
+    }
+}
