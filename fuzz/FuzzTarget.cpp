@@ -1,0 +1,35 @@
+#include "FuzzTarget.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+namespace {
+
+// Filled by static initialisers, so it is built on first use rather than at an unknown
+// point in their order.
+std::vector<Target>& registry() {
+    static std::vector<Target> all;
+    return all;
+}
+
+}  // namespace
+
+const std::vector<Target>& targets() {
+    return registry();
+}
+
+bool registerTarget(const char* name, EntryPoint run) {
+    registry().push_back({name, run});
+    return true;
+}
+
+void check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "fuzz check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace fuzz
