@@ -32,4 +32,12 @@ void check(bool condition, const char* what) {
     }
 }
 
+void checkRefusal(const std::exception& refusal, std::string_view documented) {
+    if (!std::string_view(refusal.what()).starts_with(documented)) {
+        std::fprintf(stderr, "fuzz check failed: refused with \"%s\", not \"%.*s...\"\n", refusal.what(),
+                     static_cast<int>(documented.size()), documented.data());
+        std::abort();
+    }
+}
+
 }  // namespace fuzz

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,10 @@ bool registerTarget(const char* name, EntryPoint run);
 /// Aborts with the message when the condition is false: libFuzzer keeps the input and the
 /// replay test fails on it.
 void check(bool condition, const char* what);
+
+/// For a parser that refuses by throwing: the refusal carries its documented message, which
+/// begins with `documented`. Any other exception is a fault that the parser let through.
+void checkRefusal(const std::exception& refusal, std::string_view documented);
 
 }  // namespace fuzz
 

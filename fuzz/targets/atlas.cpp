@@ -1,13 +1,12 @@
 // Texture atlas descriptors of the baked pages.
-#include <stdexcept>
-
 #include "FuzzTarget.h"
 #include "platform/display/Texture.h"
 #include "support/StubPainter.h"
 
 FUZZ_TARGET(atlas) {
-    support::StubPainter painter;
-    const platform::Texture page = platform::Texture::fromColor(painter, 512, 256, 0xFFFFFFFF, 2);
+    // Filling a picture this size costs more than the parse, so it is made once.
+    static support::StubPainter painter;
+    static const platform::Texture page = platform::Texture::fromColor(painter, 512, 256, 0xFFFFFFFF, 2);
     try {
         const platform::TextureAtlas atlas(page, input);
         for (const std::string& name : atlas.names()) {
@@ -18,7 +17,7 @@ FUZZ_TARGET(atlas) {
             (void)region->uvAt(1, 1);
         }
         (void)atlas.names("IMG_");
-    } catch (const std::invalid_argument&) {
-        // A descriptor that is not one is refused by throwing, as documented.
+    } catch (const std::exception& refusal) {
+        fuzz::checkRefusal(refusal, "invalid texture atlas descriptor");
     }
 }

@@ -1,13 +1,12 @@
 // BMFont descriptors of the baked fonts.
-#include <stdexcept>
-
 #include "FuzzTarget.h"
 #include "platform/text/BitmapFont.h"
 #include "support/StubPainter.h"
 
 FUZZ_TARGET(bitmap_font) {
-    support::StubPainter painter;
-    const platform::Texture sheet = platform::Texture::fromColor(painter, 256, 128, 0xFFFFFFFF, 2);
+    // Filling a picture this size costs more than the parse, so it is made once.
+    static support::StubPainter painter;
+    static const platform::Texture sheet = platform::Texture::fromColor(painter, 256, 128, 0xFFFFFFFF, 2);
     try {
         platform::BitmapFont font(sheet, input);
         (void)font.lineHeight(12);
@@ -17,7 +16,7 @@ FUZZ_TARGET(bitmap_font) {
             (void)font.kerning(c, c + 1, 12);
         }
         (void)font.glyph(0x20AC, 60, 1, true, true, glyph);
-    } catch (const std::invalid_argument&) {
-        // A descriptor that is not one is refused by throwing, as documented.
+    } catch (const std::exception& refusal) {
+        fuzz::checkRefusal(refusal, "invalid bitmap font descriptor");
     }
 }

@@ -1,5 +1,4 @@
 // Particle emitter configurations of the themes: any emitter they describe runs and draws.
-#include <stdexcept>
 
 #include "FuzzTarget.h"
 #include "platform/base/Clock.h"
@@ -32,8 +31,9 @@ FUZZ_TARGET(particles) {
     platform::ParticleConfig config;
     try {
         config = platform::parseParticleConfig(input);
-    } catch (const std::invalid_argument&) {
-        return;  // refused as documented
+    } catch (const std::exception& refusal) {
+        fuzz::checkRefusal(refusal, "invalid particle configuration: ");
+        return;
     }
     (void)config.effectiveEmissionRate();
     if (config.maxParticles > kLargestPoolRun) {

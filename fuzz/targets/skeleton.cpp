@@ -1,7 +1,6 @@
 // Skeleton documents of the baked themes: any armature they describe builds, plays every
 // movement and draws.
 #include <memory>
-#include <stdexcept>
 
 #include "FuzzTarget.h"
 #include "platform/display/Stage.h"
@@ -19,8 +18,9 @@ FUZZ_TARGET(skeleton) {
     platform::SkeletonData data;
     try {
         data = platform::parseSkeletonData(input);
-    } catch (const std::invalid_argument&) {
-        return;  // refused as documented
+    } catch (const std::exception& refusal) {
+        fuzz::checkRefusal(refusal, "invalid skeleton document: ");
+        return;
     }
     support::StubPainter painter;
     auto atlas = std::make_shared<const platform::TextureAtlas>(

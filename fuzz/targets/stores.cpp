@@ -16,8 +16,11 @@ struct Folder {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }
+    // Each write is synced to disk; in memory that costs little, so far more inputs are tried.
     std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("varno-fuzz-stores-" + std::to_string(::getpid()));
+        (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path()) /
+        ("varno-fuzz-stores-" + std::to_string(::getpid()));
 };
 
 }  // namespace
