@@ -8,7 +8,6 @@
 //   draw_calls        geometry calls a frame
 #include <SDL.h>
 #include <sys/resource.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,9 +63,11 @@ double secondsSinceProcessStart() {
     for (int i = 3; i <= 22 && fields >> field; ++i) {
     }
     const double started = std::stod(field) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-    timespec now{};
-    ::clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
+    // Seconds since boot, on the same clock as the start time.
+    std::ifstream uptime("/proc/uptime");
+    double now = 0;
+    uptime >> now;
+    return now - started;
 }
 
 double cpuSeconds() {
