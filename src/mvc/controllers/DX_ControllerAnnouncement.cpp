@@ -20,7 +20,8 @@ void DX_ControllerAnnouncement::loginTypeChecker(platform::Event*) {
         RG_Root::screenManager->changeScreen(DX_ScreenList::SCREEN_NICKNAME);
         return;
     }
-    const std::size_t openTables = mvc.modelGame.tableArray() ? mvc.modelGame.tableArray()->size() : 0;
+    const auto& tables = mvc.modelGame.tableArray();
+    const std::size_t openTables = tables ? tables->size() : 0;
     switch (mvc.modelUser.loginType()) {
         case DX_ModelUser::LOGIN_TO_LOBBY:
             mvc.controllerComponent.changeComponent(LOBBY);

@@ -105,7 +105,7 @@ void DX_ControllerGuest::checkLatestVersion() {
     }
     loader = RG_Root::platform->http->get(
         {.url = urls[static_cast<std::size_t>(index)]},
-        [this](std::string body) { checkLatestVersionComplete(body); },
+        [this](const std::string& body) { checkLatestVersionComplete(body); },
         [this](const platform::HttpError& error) { checkNextUpdateURL(error); });
     setUpdateURLIdx(index + 1);
 }
@@ -154,7 +154,9 @@ double DX_ControllerGuest::percentOf(std::int64_t loaded, std::int64_t total) {
     if (total <= 0 || loaded <= 0) {
         return 0;
     }
-    return static_cast<double>(std::min(loaded, total) * 10000 / total) / 100;
+    // In whole hundredths, cut rather than rounded, so 100 is shown only when all is loaded.
+    const std::int64_t hundredths = std::min(loaded, total) * 10000 / total;
+    return static_cast<double>(hundredths) / 100;
 }
 
 void DX_ControllerGuest::downloadUpdate(const std::string& url) {

@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kFileChunkBytes = 64 * 1024;
+constexpr std::size_t kFileChunkBytes = std::size_t{64} * 1024;
 
 template <std::size_t N>
 std::string hex(const std::array<std::uint8_t, N>& digest) {

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 
 // zlib counts in 32-bit units; larger inputs are fed in slices.
 uInt sliceLength(std::size_t remaining) {

@@ -94,6 +94,7 @@ const BitmapFontSource* AssetManager::bitmapFont(std::string_view name) const {
 
 std::vector<std::string> AssetManager::bitmapFontNames() const {
     std::vector<std::string> names;
+    names.reserve(fonts_.size());
     for (const auto& [name, font] : fonts_) {
         names.push_back(name);
     }

@@ -4,11 +4,10 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>  // environ
 
 #include <cerrno>
 #include <thread>
-
-extern char** environ;
 
 namespace platform {
 

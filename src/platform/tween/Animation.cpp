@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "platform/tween/Animator.h"
 #include "platform/tween/Timeline.h"
@@ -196,7 +197,8 @@ void Animation::fire(std::function<void()>& slot) {
     }
     // The callback runs from a local: it may replace its own slot, or end the last owner of
     // this animation's other parts, while it runs. It goes back unless it was replaced.
-    std::function<void()> call = std::move(slot);
+    // Exchanged, not moved from: a moved-from std::function need not be empty.
+    std::function<void()> call = std::exchange(slot, nullptr);
     call();
     if (!slot) {
         slot = std::move(call);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/tween/Animator.h"
 #include "platform/tween/Tween.h"
@@ -59,8 +60,8 @@ Timeline& Timeline::add(std::shared_ptr<Animation> piece, Position position) {
     piece->parent_ = this;
     piece->startInParent_ = start;
     ++piece->epoch_;
-    pieces_.push_back(piece);
     last_ = piece.get();
+    pieces_.push_back(std::move(piece));
     // Nothing starts before 0: an early piece moves everything later instead.
     if (start < 0) {
         for (auto& p : pieces_) {

@@ -54,8 +54,9 @@ std::shared_ptr<Tween> Tween::fromTo(DisplayObject& target, double seconds,
     return fromTo(target, seconds, std::vector<PropertyValue>(from), std::vector<PropertyValue>(to), ease);
 }
 
-std::shared_ptr<Tween> Tween::fromTo(DisplayObject& target, double seconds, std::vector<PropertyValue> from,
-                                     std::vector<PropertyValue> to, Ease ease) {
+std::shared_ptr<Tween> Tween::fromTo(DisplayObject& target, double seconds,
+                                     const std::vector<PropertyValue>& from,
+                                     const std::vector<PropertyValue>& to, Ease ease) {
     auto tween = make(seconds, ease);
     tween->attach(target);
     for (const PropertyValue& v : from) {

@@ -47,8 +47,8 @@ public:
                                          std::initializer_list<PropertyValue> to, Ease ease = DefaultEase);
     /// As above with lists built at run time.
     static std::shared_ptr<Tween> fromTo(DisplayObject& target, double seconds,
-                                         std::vector<PropertyValue> from, std::vector<PropertyValue> to,
-                                         Ease ease = DefaultEase);
+                                         const std::vector<PropertyValue>& from,
+                                         const std::vector<PropertyValue>& to, Ease ease = DefaultEase);
 
     /// A value from `from` to `to`, handed to `set` at every step.
     static std::shared_ptr<Tween> value(std::function<void(double)> set, double from, double to,

@@ -10,7 +10,7 @@ namespace platform {
 
 /// Bounds that a parse enforces, so that hostile markup is refused before anything reads it.
 struct XmlLimits {
-    std::size_t maxBytes = 16 * 1024 * 1024;
+    std::size_t maxBytes = std::size_t{16} * 1024 * 1024;
     int maxDepth = 256;  ///< Elements nested inside one another, the root counting as 1.
 };
 

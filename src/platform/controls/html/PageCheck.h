@@ -9,7 +9,7 @@ namespace platform::html {
 /// How much of a page the layout takes on: beyond any of these, laying it out could take
 /// seconds (tables nested deeply take exponential time), so the page is shown as plain text.
 struct PageLimits {
-    std::size_t maxBytes = 64 * 1024;
+    std::size_t maxBytes = std::size_t{64} * 1024;
     std::size_t maxElements = 2000;
     int maxTableDepth = 12;
     int maxElementDepth = 64;

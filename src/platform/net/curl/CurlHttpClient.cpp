@@ -74,7 +74,7 @@ HttpRequest CurlHttpClient::download(HttpDownload request, DownloadHandlers hand
     return start(std::move(plan), std::make_shared<CurlRequestState>(std::move(handlers)));
 }
 
-HttpRequest CurlHttpClient::start(Plan plan, std::shared_ptr<CurlRequestState> state) {
+HttpRequest CurlHttpClient::start(Plan plan, const std::shared_ptr<CurlRequestState>& state) {
     std::erase_if(started_, [](const auto& weak) { return weak.expired(); });
     started_.push_back(state);
     if (!isHttpUrl(plan.url)) {

@@ -24,7 +24,7 @@ public:
         /// A PEM file of certificate authorities to trust instead of the system's store.
         std::string caFile;
         /// The bound on a reply held in memory (GET and POST), in bytes.
-        std::size_t maxReplyBytes = 16 * 1024 * 1024;
+        std::size_t maxReplyBytes = std::size_t{16} * 1024 * 1024;
     };
 
     explicit CurlHttpClient(MainThreadQueue& mainThread);
@@ -39,7 +39,7 @@ public:
 
 private:
     struct Plan;
-    HttpRequest start(Plan plan, std::shared_ptr<CurlRequestState> state);
+    HttpRequest start(Plan plan, const std::shared_ptr<CurlRequestState>& state);
 
     MainThreadQueue& mainThread_;
     Options options_;

@@ -104,7 +104,7 @@ struct SystemFont::State {
             if (i == pages.size()) {
                 Page page;
                 page.pixels = {kPageSize, kPageSize,
-                               std::vector<std::uint8_t>(kPageSize * kPageSize * 4, 255)};
+                               std::vector<std::uint8_t>(std::size_t{kPageSize} * kPageSize * 4, 255)};
                 // White everywhere, so that filtering never darkens an edge; coverage is the alpha.
                 for (std::size_t p = 3; p < page.pixels.rgba.size(); p += 4) {
                     page.pixels.rgba[p] = 0;
