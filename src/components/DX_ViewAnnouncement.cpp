@@ -29,7 +29,9 @@ DX_ViewAnnouncement::DX_ViewAnnouncement(DX_ModelAnnouncement& model, DX_Control
       controller_(controller),
       _back(RG_Root::screen.width, RG_Root::screen.height, 0x000000),
       _labelAnnouncement(RG_Root::screen.width, 40, M::TITLE_ANNOUNCEMENT, labelFormat(28)),
-      _buttonOK("Big", M::BUTTON_OK) {
+      _buttonOK("Big", M::BUTTON_OK),
+      _page(1, 1, 0xFFFFFF) {
+    _page.setTouchable(false);
     _back.setAlpha(0);
     _back.setTouchable(false);
     addChild(_back);
@@ -112,9 +114,14 @@ void DX_ViewAnnouncement::showBrowser() {
     const float deviceWidth = viewport.width + 2 * viewport.x;
     const platform::Rect area = browserArea(viewport, deviceWidth);
     _htmlBrowser->showOver(*stage, area);
+    _page.setPosition(_htmlBrowser->x(), _htmlBrowser->y());
+    _page.setWidth(_htmlBrowser->width());
+    _page.setHeight(_htmlBrowser->height());
+    stage->addChildAt(_page, static_cast<std::size_t>(stage->childIndex(*_htmlBrowser)));
 }
 
 void DX_ViewAnnouncement::hideBrowser() {
+    _page.removeFromParent();
     _htmlBrowser.reset();
 }
 
@@ -125,6 +132,7 @@ void DX_ViewAnnouncement::update(std::uint32_t) {
     const bool dialog = (RG_Root::popUp != nullptr && RG_Root::popUp->isShown()) ||
                         (RG_Root::confirmation != nullptr && RG_Root::confirmation->isShown());
     _htmlBrowser->setVisible(!dialog);
+    _page.setVisible(!dialog);
 }
 
 void DX_ViewAnnouncement::buttonHandler(platform::Event*) {

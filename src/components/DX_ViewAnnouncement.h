@@ -55,4 +55,6 @@ private:
     platform::TextField _labelAnnouncement;
     DX_Button _buttonOK;
     std::unique_ptr<platform::HtmlArea> _htmlBrowser;
+    /// The page's white ground, which the web view lies on.
+    platform::Quad _page;
 };
