@@ -14,7 +14,7 @@ inline constexpr const char* MAIN_AREA_KEYS[] = {
 };
 
 /// Builds the working-area view registered under a component key, not yet placed; null
-/// for a key whose view this build lacks, which then stays unregistered.
+/// for a key without a view, which then stays unregistered.
 std::unique_ptr<RG_Component> makeMainAreaView(const std::string& key);
 
 /// Builds views in place of the client's own (tests stand simple views in); an empty

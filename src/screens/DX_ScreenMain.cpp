@@ -1,5 +1,6 @@
 #include "screens/DX_ScreenMain.h"
 
+#include "components/DX_ViewInGame.h"
 #include "components/DX_ViewMenubar.h"
 #include "core/DX_CoreMobile.h"
 #include "core/DX_MVC.h"
@@ -45,6 +46,12 @@ DX_ScreenMain::DX_ScreenMain() {
     menubar_ = std::make_unique<DX_ViewMenubar>(DX_ViewMenubarDetails{}, DX_MenubarMenuDetails{},
                                                 historySubmenuDetails(), optionSubmenuDetails());
     addComponent(*menubar_, false, false, &layerFront_);
+    // The game table switches the bar off while a round's result plays, and shows its own
+    // background when its show completes.
+    if (auto* table = dynamic_cast<DX_ViewInGame*>(view(DX_MenubarMenu::NAME_IN_GAME))) {
+        table->setMenuBar(menubar_.get());
+        table->setShowBackground([] { DX_CoreMobile::setCurrentBG(DX_CoreMobile::BACKGROUND_ALT3); });
+    }
     setTransition(std::make_unique<RG_ScreenTransitionStandard>(0, 0));
 }
 

@@ -30,11 +30,6 @@ inline platform::Sprite& offStage() {
 }
 
 /// The popUp: remembers every dialog and presses OK on request.
-inline platform::Sprite& offStage() {
-    static platform::Sprite container;
-    return container;
-}
-
 struct Dialogs : RG_Confirmation {
     Dialogs() : RG_Confirmation({0, 0, 256, 160}, {}, {}, {}, {}, offStage(), {0, 0, 480, 270}) {}
     struct Shown {
