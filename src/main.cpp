@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "VarnoMobileOstrel.h"
+#include "core/DX_CoreMobile.h"
 #include "engine/base/RG_BuildSettings.h"
 #include "engine/base/RG_Platform.h"
 #include "engine/base/RG_Root.h"
@@ -61,7 +62,7 @@ int main() {
         outside.native = &native;
         outside.audio = &audio;
 
-        VarnoMobileOstrel program(outside, [] { return std::make_unique<platform::Sprite>(); });
+        VarnoMobileOstrel program(outside, [] { return std::make_unique<DX_CoreMobile>(); });
         loop.run([&program](std::int64_t nowMs) { program.main().displayFrame(nowMs); });
         return 0;
     } catch (const std::exception& error) {

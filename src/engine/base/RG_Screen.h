@@ -47,10 +47,10 @@ public:
 
     /// A new paused timeline holding every component's show, each overlapping the one
     /// before by 0.4 s; its start and end run the screen's show handlers.
-    std::shared_ptr<platform::Timeline> generateShowTimeline();
+    virtual std::shared_ptr<platform::Timeline> generateShowTimeline();
     /// The same with the components' hides. Its start and end run the screen's *show*
     /// handlers too, so leaving a screen never runs its hide handlers.
-    std::shared_ptr<platform::Timeline> generateHideTimeline();
+    virtual std::shared_ptr<platform::Timeline> generateHideTimeline();
 
     void applyTheme() override {}
 
