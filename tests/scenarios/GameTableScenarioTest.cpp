@@ -2,6 +2,8 @@
 // buttons on the stage, letting the clock run and reading what the table shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "scenarios/Player.h"
 
 namespace scenario {
@@ -21,39 +23,133 @@ Card club(int rank) {
 Card diamond(int rank) {
     return {4, rank};
 }
+constexpr Card kJoker{0, 1};
 
 constexpr int J = 11, Q = 12, K = 13, A = 14;
 
-/// A new player at the x10 table F01: first bet 50, each unit ten credits.
+// What the x10 tables cost and pay: a unit is ten credits, and the first bet is 50 units.
+constexpr std::int64_t kUnit = 10;
+constexpr std::int64_t kFirstBet = 50;
+constexpr std::int64_t kStartingCredit = 100000;
+
+/// A new player at a table: by default the x10 table F01, whose first bet is 50 units of ten
+/// credits each; big hands are played at the 1c table A01, where a unit is one credit and a
+/// bet one unit, so that their count-ups take seconds rather than minutes.
 class AtTable : public testing::Test {
 protected:
-    AtTable() {
+    explicit AtTable(const char* tableType = "x10", const char* tableName = "F01") {
         player.logIn("budi01", "rahasia");
-        player.joinTable("x10", "F01");
+        player.joinTable(tableType, tableName);
     }
 
-    void dump() {
-        std::string all;
-        for (auto& t : player.screen.texts()) all += "[" + t + "] ";
-        std::printf("(%s) %s\n", player.currentScreen().c_str(), all.c_str());
+    /// Places `bets` bets of the largest size on these cards, then deals what remains.
+    void playRound(int bets, std::vector<Card> cards) {
+        player.stackNextDeck(std::move(cards));
+        for (int i = 0; i < bets; ++i) {
+            player.tap("BET");
+            player.step(kDealt);
+        }
+        if (bets < 4) {
+            player.tap("DEAL");
+            player.step(kDealt);
+        }
     }
+
+    /// Lets the result run for `ms`, noting each section name when it first shows.
+    std::vector<std::string> watchResult(std::int64_t ms) {
+        std::vector<std::string> named;
+        for (std::int64_t t = 0; t < ms; t += 100) {
+            player.step(100);
+            if (player.tableWaitsForTap()) {
+                player.tapTable();
+            }
+            const std::string section = player.sectionShown();
+            if (std::getenv("SCEN_DEBUG") && t % 1000 == 0)
+                std::printf("%lld [%s] %lld\n", (long long)t, section.c_str(),
+                            (long long)player.creditShown());
+            if (!section.empty() && (named.empty() || named.back() != section)) {
+                named.push_back(section);
+            }
+        }
+        return named;
+    }
+
+    /// The round is over and cleaned up: what the table shows is what the server holds, and
+    /// the table takes a new bet.
+    void expectPlayableTableShowingTheServersBalance() {
+        EXPECT_EQ(player.creditShown(), player.serverBalance());
+        EXPECT_TRUE(player.screen.isEnabled("BET"));
+        EXPECT_EQ(player.screen.notice(), "");
+    }
+
+    // Long enough for the cards of a bet to land.
+    static constexpr std::int64_t kDealt = 1000;
 
     Player player;
 };
 
+class AtPennyTable : public AtTable {
+protected:
+    AtPennyTable() : AtTable("1c", "A01") {}
+};
+
 TEST_F(AtTable, ALostRoundTakesTheBetAndLeavesAPlayableTable) {
-    ASSERT_EQ(player.creditShown(), 100000);
-    player.stackNextDeck({spade(2), heart(4), club(6), diamond(8), spade(10), heart(Q), club(3)});
-    player.tap("BET");
-    player.step(1000);
-    dump();
-    player.tap("DEAL");
-    player.step(6000);
-    dump();
-    EXPECT_EQ(player.creditShown(), 99500);
-    EXPECT_EQ(player.serverBalance(), 99500);
-    EXPECT_TRUE(player.screen.isEnabled("BET"));
+    ASSERT_EQ(player.creditShown(), kStartingCredit);
+    playRound(1, {spade(2), heart(4), club(6), diamond(8), spade(10), heart(Q), club(3)});
+    EXPECT_EQ(watchResult(5000), std::vector<std::string>{});
+    EXPECT_EQ(player.creditShown(), kStartingCredit - kFirstBet * kUnit);
+    expectPlayableTableShowingTheServersBalance();
+    EXPECT_EQ(player.http.count("userPlaceBet"), 2u) << "one bet and the deal, each sent once";
+}
+
+TEST_F(AtTable, ASmallWinCountsUpToTheServersBalance) {
+    // A flush in spades pays five times the bet.
+    playRound(1, {spade(2), heart(3), spade(5), club(7), spade(9), spade(J), spade(K)});
+    watchResult(15000);
+    EXPECT_EQ(player.creditShown(), kStartingCredit - kFirstBet * kUnit + 5 * kFirstBet * kUnit);
+    expectPlayableTableShowingTheServersBalance();
     EXPECT_EQ(player.http.count("userPlaceBet"), 2u);
+}
+
+TEST_F(AtPennyTable, ABigHandWithAllFourBetsPaysItsBonusSectionsInTurn) {
+    // Seven hearts in a row with a joker: a straight flush SERI 7, red, which this table's first
+    // round offers as its extra bonus, so the hand, the green, the upper red and the extra pay.
+    playRound(4, {heart(3), heart(4), heart(5), heart(6), heart(7), heart(8), kJoker});
+    ASSERT_TRUE(player.screen.shows("STRAIGHT SERI 7")) << "the extra bonus this round offers";
+    const std::vector<std::string> named = watchResult(20000);
+    EXPECT_EQ(named,
+              (std::vector<std::string>{"STRAIGHT SERI 7", "GREEN BONUS", "UPPER RED BONUS", "EXTRA BONUS"}));
+    expectPlayableTableShowingTheServersBalance();
+    EXPECT_GT(player.serverBalance(), kStartingCredit);
+    EXPECT_EQ(player.http.count("userPlaceBet"), 4u);
+}
+
+TEST_F(AtPennyTable, ARoyalFlushSeri7WinsTheJackpotAndItsExtra) {
+    playRound(4, {heart(8), heart(9), heart(10), heart(J), heart(Q), heart(K), heart(A)});
+    // The jackpot and its extra come first, then the hand and the bonuses.
+    EXPECT_EQ(watchResult(30000),
+              (std::vector<std::string>{"JP ROYAL FLUSH MURNI SERI 7", "JP EXTRA ROYAL FLUSH MURNI SERI 7",
+                                        "ROYAL FLUSH MURNI SERI 7", "GREEN BONUS", "UPPER RED BONUS"}));
+    expectPlayableTableShowingTheServersBalance();
+    EXPECT_EQ(player.http.count("userPlaceBet"), 4u);
+}
+
+TEST_F(AtTable, ARefusedBetLeavesTheTablePlayable) {
+    player.server.forceNextError("userPlaceBet", 10, "Kredit tidak mencukupi.");
+    player.tap("BET");
+    player.step(kDealt);
+    EXPECT_EQ(player.screen.notice(), "Kredit tidak mencukupi.\n\n(KODE ERROR : 10)");
+    player.tap("OK");
+    player.step(kDealt);
+    expectPlayableTableShowingTheServersBalance();
+    EXPECT_EQ(player.creditShown(), kStartingCredit);
+
+    // The next bet goes through, once.
+    playRound(1, {spade(2), heart(4), club(6), diamond(8), spade(10), heart(Q), club(3)});
+    watchResult(5000);
+    expectPlayableTableShowingTheServersBalance();
+    EXPECT_EQ(player.http.count("userPlaceBet"), 3u);
+    EXPECT_EQ(player.http.handled("userPlaceBet"), 3u);
 }
 
 }  // namespace

@@ -10,14 +10,17 @@
 #include "components/DX_ViewTableList.h"
 #include "core/DX_CoreMobile.h"
 #include "core/DX_MVC.h"
-#include "engine/managers/RG_ScreenManager.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
+#include "engine/managers/RG_ScreenManager.h"
+#include "managers/DX_ThemeManager.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "screens/DX_MainAreaViews.h"
+#include "screens/DX_ScreenMain.h"
+#include "themes/DX_Theme.h"
 
 namespace scenario {
 
@@ -46,7 +49,8 @@ std::string textOf(const platform::DisplayObject& object) {
     return {};
 }
 
-void visit(const platform::DisplayObject& object, const std::function<void(const platform::DisplayObject&)>& see) {
+void visit(const platform::DisplayObject& object,
+           const std::function<void(const platform::DisplayObject&)>& see) {
     if (!object.visible() || object.alpha() <= 0) {
         return;
     }
@@ -161,7 +165,9 @@ Player::Views::~Views() {
 
 Player::Player()
     : server(practice::Options{kSeed, 8477,
-                               [] { return kServerEpochMs + (gServerTime ? gServerTime->milliseconds() : 0); }}),
+                               [] {
+                                   return kServerEpochMs + (gServerTime ? gServerTime->milliseconds() : 0);
+                               }}),
       http(server, mainThread),
       client([] { return std::make_unique<DX_CoreMobile>(); }, practiceBuild(), {&http, &mainThread}),
       screen(client) {
@@ -248,6 +254,18 @@ std::int64_t Player::creditShown() const {
         }
     }
     return digits.empty() ? -1 : std::stoll(digits);
+}
+
+bool Player::tableWaitsForTap() const {
+    auto* main = dynamic_cast<DX_ScreenMain*>(RG_Root::screenManager->getScreen("screen_main"));
+    auto* table = main != nullptr ? dynamic_cast<DX_ViewInGame*>(main->view("in_game")) : nullptr;
+    return table != nullptr && table->waitingForTap();
+}
+
+std::string Player::sectionShown() const {
+    const DX_Theme* theme = RG_Root::themeManager->currentTheme();
+    const auto& name = theme->winningHandName();
+    return onScreen(name) ? name.text() : std::string();
 }
 
 std::string Player::currentScreen() const {

@@ -71,6 +71,12 @@ public:
     /// The credit the table shows, in its units.
     std::int64_t creditShown() const;
     std::string currentScreen() const;
+    /// The game table shows a result and waits for the player's tap to count it.
+    bool tableWaitsForTap() const;
+    /// The name of the result's section that the table shows now, "" between sections.
+    std::string sectionShown() const;
+    /// A tap over the cards.
+    void tapTable() { client.tap(platform::Point{270, 160}); }
 
 private:
     /// Puts the client's working-area views in place while the player lives.

@@ -77,8 +77,8 @@ private:
     bool cancelled_ = false;
 };
 
-PracticeServerHttp::PracticeServerHttp(practice::PracticeServer& server, platform::MainThreadQueue& mainThread,
-                                       const platform::Clock* clock)
+PracticeServerHttp::PracticeServerHttp(practice::PracticeServer& server,
+                                       platform::MainThreadQueue& mainThread, const platform::Clock* clock)
     : server_(server), mainThread_(mainThread), clock_(clock) {}
 
 PracticeServerHttp::~PracticeServerHttp() {
@@ -125,12 +125,13 @@ platform::HttpRequest PracticeServerHttp::post(platform::HttpPost request, platf
             action = header.value;
         }
     }
-    return start({"POST", std::move(request.url), std::move(action), std::move(request.body),
-                  request.idleTimeoutMs},
-                 std::move(onSuccess), std::move(onFailure));
+    return start(
+        {"POST", std::move(request.url), std::move(action), std::move(request.body), request.idleTimeoutMs},
+        std::move(onSuccess), std::move(onFailure));
 }
 
-platform::HttpRequest PracticeServerHttp::download(platform::HttpDownload, platform::DownloadHandlers handlers) {
+platform::HttpRequest PracticeServerHttp::download(platform::HttpDownload,
+                                                   platform::DownloadHandlers handlers) {
     auto exchange = std::make_shared<Exchange>();
     exchange->onFailure = std::move(handlers.onFailure);
     std::weak_ptr<Exchange> weak = exchange;
@@ -146,8 +147,7 @@ platform::HttpRequest PracticeServerHttp::start(Outgoing outgoing, platform::Htt
                                                 platform::HttpFailure onFailure) {
     auto exchange = std::make_shared<Exchange>();
     exchange->number = requests_.size();
-    const std::string name =
-        outgoing.method == "POST" ? soapMethodOf(outgoing.body) : pathOf(outgoing.url);
+    const std::string name = outgoing.method == "POST" ? soapMethodOf(outgoing.body) : pathOf(outgoing.url);
     requests_.push_back({name, outgoing.body, false});
     exchange->failure = takeFailure(exchange->number, name);
     exchange->outgoing = std::move(outgoing);
@@ -167,7 +167,7 @@ platform::HttpRequest PracticeServerHttp::start(Outgoing outgoing, platform::Htt
 }
 
 std::optional<PracticeServerHttp::Failure> PracticeServerHttp::takeFailure(std::size_t number,
-                                                                          const std::string& name) {
+                                                                           const std::string& name) {
     if (auto found = byNumber_.find(number); found != byNumber_.end()) {
         const Failure how = found->second;
         byNumber_.erase(found);

@@ -71,7 +71,8 @@ public:
     platform::HttpRequest post(platform::HttpPost request, platform::HttpSuccess onSuccess,
                                platform::HttpFailure onFailure) override;
     /// The practice server serves no files: every download is refused.
-    platform::HttpRequest download(platform::HttpDownload request, platform::DownloadHandlers handlers) override;
+    platform::HttpRequest download(platform::HttpDownload request,
+                                   platform::DownloadHandlers handlers) override;
 
 private:
     class Exchange;
@@ -83,7 +84,8 @@ private:
         std::int64_t idleTimeoutMs = 0;
     };
 
-    platform::HttpRequest start(Outgoing outgoing, platform::HttpSuccess onSuccess, platform::HttpFailure onFailure);
+    platform::HttpRequest start(Outgoing outgoing, platform::HttpSuccess onSuccess,
+                                platform::HttpFailure onFailure);
     void run(const std::shared_ptr<Exchange>& exchange);
     void waitForTimeOut(const std::shared_ptr<Exchange>& exchange, std::int64_t deadline);
     std::optional<Failure> takeFailure(std::size_t number, const std::string& name);
