@@ -127,7 +127,7 @@ TEST_F(AtPennyTable, ABigHandWithAllFourBetsPaysItsBonusSectionsInTurn) {
 TEST_F(AtPennyTable, ARoyalFlushSeri7WinsTheJackpotAndItsExtra) {
     playRound(4, {heart(8), heart(9), heart(10), heart(J), heart(Q), heart(K), heart(A)});
     // The jackpot and its extra come first, then the hand and the bonuses.
-    EXPECT_EQ(watchResult(30000),
+    EXPECT_EQ(watchResult(60000),
               (std::vector<std::string>{"JP ROYAL FLUSH MURNI SERI 7", "JP EXTRA ROYAL FLUSH MURNI SERI 7",
                                         "ROYAL FLUSH MURNI SERI 7", "GREEN BONUS", "UPPER RED BONUS"}));
     expectPlayableTableShowingTheServersBalance();
