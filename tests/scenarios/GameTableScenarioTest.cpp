@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/base/RG_Root.h"
+#include "engine/elements/RG_Confirmation.h"
 #include "scenarios/Player.h"
 
 namespace scenario {
@@ -150,6 +152,68 @@ TEST_F(AtTable, ARefusedBetLeavesTheTablePlayable) {
     expectPlayableTableShowingTheServersBalance();
     EXPECT_EQ(player.http.count("userPlaceBet"), 3u);
     EXPECT_EQ(player.http.handled("userPlaceBet"), 3u);
+}
+
+TEST(TwoTables, EachResumesInMidRoundAfterLoggingInAgain) {
+    Player player;
+    player.logIn("budi01", "rahasia");
+    player.joinTable("x10", "F01");
+    player.stackNextDeck({spade(2), heart(4), club(6), diamond(8), spade(10), heart(Q), club(3)});
+    player.tap("BET");
+    player.step(1000);
+
+    // A second table beside the first, with a round begun there too.
+    player.joinTable("x10", "F03");
+    EXPECT_EQ(RG_Root::confirmation->description().text(), "Apakah anda ingin membuka meja kedua?");
+    player.tap("Ya");
+    player.step(Player::kSettle);
+    ASSERT_TRUE(player.screen.shows("F03"));
+    player.stackNextDeck({spade(2), heart(3), spade(5), club(7), spade(9), spade(J), spade(K)});
+    player.tap("BET");
+    player.step(1000);
+    EXPECT_EQ(player.creditShown(), kStartingCredit - 2 * kFirstBet * kUnit);
+
+    // Both tables are held through the logout.
+    player.openMenu();
+    player.tap("LOGOUT");
+    player.step(1000);
+    EXPECT_EQ(RG_Root::confirmation->description().text(),
+              "Apakah anda ingin menggantung kedua meja dan kembali ke layar login?");
+    player.tap("Ya");
+    player.step(Player::kSettle);
+    ASSERT_EQ(player.currentScreen(), "screen_login");
+
+    player.logIn("budi01", "rahasia");
+    ASSERT_TRUE(player.screen.shows("Pilih Meja"));
+    player.tap("MEJA\nF01 (x10)");
+    player.step(Player::kSettle);
+    ASSERT_TRUE(player.screen.isEnabled("DEAL")) << "the round at F01 goes on from its first bet";
+    EXPECT_EQ(player.creditShown(), player.serverBalance());
+    player.tap("DEAL");
+    player.step(6000);
+    EXPECT_EQ(player.creditShown(), kStartingCredit - 2 * kFirstBet * kUnit);
+    EXPECT_EQ(player.creditShown(), player.serverBalance());
+    EXPECT_TRUE(player.screen.isEnabled("BET"));
+
+    // Over to the other table through the menu, and its flush is paid there.
+    player.openMenu();
+    player.tap("GANTI MEJA");
+    player.step(Player::kSettle);
+    player.tap("MEJA\nF03 (x10)");
+    player.step(Player::kSettle);
+    ASSERT_TRUE(player.screen.isEnabled("DEAL"));
+    player.tap("DEAL");
+    for (int i = 0; i < 150; ++i) {
+        player.step(100);
+        if (player.tableWaitsForTap()) {
+            player.tapTable();
+        }
+    }
+    EXPECT_EQ(player.creditShown(), kStartingCredit - 2 * kFirstBet * kUnit + 5 * kFirstBet * kUnit);
+    EXPECT_EQ(player.creditShown(), player.serverBalance());
+    EXPECT_TRUE(player.screen.isEnabled("BET"));
+    EXPECT_EQ(player.http.count("userPlaceBet"), 4u) << "two bets and two deals, each sent once";
+    EXPECT_EQ(player.http.handled("userPlaceBet"), 4u);
 }
 
 }  // namespace
