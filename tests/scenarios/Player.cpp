@@ -4,10 +4,7 @@
 
 #include <functional>
 
-#include "components/DX_ViewChooseTable.h"
 #include "components/DX_ViewInGame.h"
-#include "components/DX_ViewLobby.h"
-#include "components/DX_ViewTableList.h"
 #include "core/DX_CoreMobile.h"
 #include "core/DX_MVC.h"
 #include "engine/base/RG_Root.h"
@@ -18,7 +15,6 @@
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
-#include "screens/DX_MainAreaViews.h"
 #include "screens/DX_ScreenMain.h"
 #include "themes/DX_Theme.h"
 
@@ -61,27 +57,6 @@ void visit(const platform::DisplayObject& object,
         }
     }
 }
-
-// The views of the main screen's working area that these stories pass through; the others
-// are left out, as a build without them would.
-std::unique_ptr<RG_Component> storyView(const std::string& key) {
-    const platform::Point centre{240, 150};
-    if (key == "lobby") {
-        return std::make_unique<DX_ViewLobby>(centre, centre);
-    }
-    if (key == "table_list") {
-        return std::make_unique<DX_ViewTableList>(centre, centre);
-    }
-    if (key == "in_game") {
-        return std::make_unique<DX_ViewInGame>(centre, centre);
-    }
-    if (key == "choose_table") {
-        return std::make_unique<DX_ViewChoseTable>(centre, centre);
-    }
-    return nullptr;
-}
-
-const platform::Clock* gServerTime = nullptr;
 
 // The practice configuration, which the practice server is built with too.
 RG_BuildSettings practiceBuild() {
@@ -155,29 +130,19 @@ std::string Screen::notice() const {
     return dialog != nullptr && dialog->isShown() ? dialog->description().text() : std::string();
 }
 
-Player::Views::Views() {
-    setMainAreaViewFactory(storyView);
-}
-
-Player::Views::~Views() {
-    setMainAreaViewFactory({});
-}
-
 Player::Player()
     : server(practice::Options{kSeed, 8477,
-                               [] {
-                                   return kServerEpochMs + (gServerTime ? gServerTime->milliseconds() : 0);
+                               [this] {
+                                   return kServerEpochMs + (time_ ? time_->milliseconds() : 0);
                                }}),
       http(server, mainThread),
       client([] { return std::make_unique<DX_CoreMobile>(); }, practiceBuild(), {&http, &mainThread}),
       screen(client) {
-    gServerTime = &client.clock;
+    time_ = &client.clock;
     http.setClock(&client.clock);
 }
 
-Player::~Player() {
-    gServerTime = nullptr;
-}
+Player::~Player() = default;
 
 void Player::tap(const std::string& label) {
     platform::DisplayObject* target = screen.find(label);

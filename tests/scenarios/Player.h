@@ -37,7 +37,7 @@ private:
     testing_support::ClientHarness& client_;
 };
 
-/// The whole client, with its real application root and real build settings, talking to the
+/// The whole client, with its real application root and the practice build's settings, talking to the
 /// practice server through the in-process double.
 class Player {
 public:
@@ -45,6 +45,8 @@ public:
 
     Player();
     ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     /// Taps the button with this label; fails the test when none is on screen.
     void tap(const std::string& label);
@@ -68,7 +70,7 @@ public:
     void stackNextDeck(std::vector<practice::Card> cards);
     /// The player's account credit at the server.
     std::int64_t serverBalance() const;
-    /// The credit the table shows, in its units.
+    /// The credit shown beside "KREDIT", -1 when none is shown.
     std::int64_t creditShown() const;
     std::string currentScreen() const;
     /// The game table shows a result and waits for the player's tap to count it.
@@ -79,13 +81,8 @@ public:
     void tapTable() { client.tap(platform::Point{270, 160}); }
 
 private:
-    /// Puts the client's working-area views in place while the player lives.
-    struct Views {
-        Views();
-        ~Views();
-    };
-    Views views_;
-    std::string id_;
+    /// The harness's clock, which the server's clock follows once the harness exists.
+    const platform::Clock* time_ = nullptr;
 
 public:
     practice::PracticeServer server;
@@ -93,6 +90,9 @@ public:
     testing_support::PracticeServerHttp http;
     testing_support::ClientHarness client;
     Screen screen;
+
+private:
+    std::string id_;  ///< Of the player logged in last.
 };
 
 }  // namespace scenario
