@@ -66,9 +66,6 @@ protected:
                 player.tapTable();
             }
             const std::string section = player.sectionShown();
-            if (std::getenv("SCEN_DEBUG") && t % 1000 == 0)
-                std::printf("%lld [%s] %lld\n", (long long)t, section.c_str(),
-                            (long long)player.creditShown());
             if (!section.empty() && (named.empty() || named.back() != section)) {
                 named.push_back(section);
             }
