@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VarnoMobileOstrel.h"
+#include "platform/base/MainThreadQueue.h"
 #include "platform/display/Stage.h"
 
 namespace testing_support {
@@ -21,11 +22,13 @@ RG_BuildSettings practiceSettings() {
     return settings;
 }
 
-ClientHarness::ClientHarness(RG_Root::ApplicationRootFactory applicationRoot, RG_BuildSettings settings) {
+ClientHarness::ClientHarness(RG_Root::ApplicationRootFactory applicationRoot, RG_BuildSettings settings,
+                             HarnessNetwork network)
+    : mainThread_(network.mainThread) {
     platform.window = &window;
     platform.clock = &clock;
     platform.random = &random;
-    platform.http = &http;
+    platform.http = network.http != nullptr ? network.http : &http;
     platform.stores = &stores;
     platform.credentials = &credentials;
     platform.native = &native;
@@ -45,6 +48,9 @@ ClientHarness::~ClientHarness() = default;
 
 void ClientHarness::frame(std::int64_t ms) {
     clock.now += ms;
+    if (mainThread_ != nullptr) {
+        mainThread_->drain();
+    }
     root_->displayFrame(clock.now);
 }
 

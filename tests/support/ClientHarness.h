@@ -14,7 +14,18 @@
 #include "support/RecordingNativeServices.h"
 #include "support/SilentAudio.h"
 
+namespace platform {
+class MainThreadQueue;
+}
+
 namespace testing_support {
+
+/// Another network for the harness's client: HTTP in place of `ClientHarness::http`, and the
+/// queue through which it hands its replies to the main thread, drained before every frame.
+struct HarnessNetwork {
+    platform::HttpClient* http = nullptr;
+    platform::MainThreadQueue* mainThread = nullptr;
+};
 
 /// Build settings of a mobile practice build, as tests use them.
 RG_BuildSettings practiceSettings();
@@ -29,7 +40,7 @@ public:
     /// `applicationRoot` stands for the application root class. `settings` go into the
     /// registry before the root is made.
     explicit ClientHarness(RG_Root::ApplicationRootFactory applicationRoot = {},
-                           RG_BuildSettings settings = practiceSettings());
+                           RG_BuildSettings settings = practiceSettings(), HarnessNetwork network = {});
     ~ClientHarness();
 
     /// Lets `ms` milliseconds pass, in display frames.
@@ -62,6 +73,7 @@ public:
     RG_Platform platform;
 
 private:
+    platform::MainThreadQueue* mainThread_ = nullptr;
     std::unique_ptr<RG_Root> root_;
 };
 

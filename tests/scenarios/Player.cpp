@@ -1,0 +1,240 @@
+#include "scenarios/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "components/DX_ViewInGame.h"
+#include "core/DX_CoreMobile.h"
+#include "core/DX_MVC.h"
+#include "engine/base/RG_Root.h"
+#include "engine/elements/RG_Confirmation.h"
+#include "engine/managers/RG_ScreenManager.h"
+#include "managers/DX_ThemeManager.h"
+#include "platform/controls/TextInput.h"
+#include "platform/display/Button.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "screens/DX_ScreenMain.h"
+#include "themes/DX_Theme.h"
+
+namespace scenario {
+
+namespace {
+
+// The server's clock: a fixed day, moved on by the harness's clock.
+constexpr std::int64_t kServerEpochMs = 1798310000000;
+
+// An object is on screen when it and every parent are visible and not transparent.
+bool onScreen(const platform::DisplayObject& object) {
+    for (const platform::DisplayObject* at = &object; at != nullptr; at = at->parent()) {
+        if (!at->visible() || at->alpha() <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string textOf(const platform::DisplayObject& object) {
+    if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
+        return field->text();
+    }
+    if (const auto* input = dynamic_cast<const platform::TextInput*>(&object)) {
+        return input->text();
+    }
+    return {};
+}
+
+void visit(const platform::DisplayObject& object,
+           const std::function<void(const platform::DisplayObject&)>& see) {
+    if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    see(object);
+    if (const auto* sprite = dynamic_cast<const platform::Sprite*>(&object)) {
+        for (const platform::DisplayObject* child : sprite->children()) {
+            visit(*child, see);
+        }
+    }
+}
+
+// The practice configuration, which the practice server is built with too.
+RG_BuildSettings practiceBuild() {
+    RG_BuildSettings settings = testing_support::practiceSettings();
+    settings.keyA = "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg";
+    settings.secretKeyForSimpleEncryption = "Latihan8";
+    settings.checksumSeed = 19088743;
+    settings.serviceNamespace = "http://ws.varno.example/";
+    settings.testUpdateServer = "127.0.0.1:8477";
+    return settings;
+}
+
+}  // namespace
+
+std::vector<std::string> Screen::texts() const {
+    std::vector<std::string> out;
+    visit(client_.stage(), [&](const platform::DisplayObject& object) {
+        std::string text = textOf(object);
+        if (!text.empty()) {
+            out.push_back(std::move(text));
+        }
+    });
+    return out;
+}
+
+bool Screen::shows(const std::string& text) const {
+    for (const std::string& seen : texts()) {
+        if (seen == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+platform::DisplayObject* Screen::find(const std::string& label) const {
+    // The last one drawn lies on top; a button's label wins over a plain text of the same words.
+    platform::DisplayObject* text = nullptr;
+    platform::DisplayObject* button = nullptr;
+    visit(client_.stage(), [&](const platform::DisplayObject& object) {
+        if (textOf(object) != label) {
+            return;
+        }
+        text = const_cast<platform::DisplayObject*>(&object);
+        for (const platform::DisplayObject* at = &object; at != nullptr; at = at->parent()) {
+            if (dynamic_cast<const platform::Button*>(at) != nullptr) {
+                button = const_cast<platform::DisplayObject*>(at);
+                break;
+            }
+        }
+    });
+    return button != nullptr ? button : text;
+}
+
+std::string Screen::after(const std::string& label) const {
+    const std::vector<std::string> all = texts();
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        if (all[i] == label) {
+            return all[i + 1];
+        }
+    }
+    return {};
+}
+
+bool Screen::isEnabled(const std::string& label) const {
+    const auto* button = dynamic_cast<const platform::Button*>(find(label));
+    return button != nullptr && button->enabled() && onScreen(*button);
+}
+
+std::string Screen::notice() const {
+    const RG_Confirmation* dialog = RG_Root::popUp;
+    return dialog != nullptr && dialog->isShown() ? dialog->description().text() : std::string();
+}
+
+Player::Player()
+    : server(practice::Options{kSeed, 8477,
+                               [this] {
+                                   return kServerEpochMs + (time_ ? time_->milliseconds() : 0);
+                               }}),
+      http(server, mainThread),
+      client([] { return std::make_unique<DX_CoreMobile>(); }, practiceBuild(), {&http, &mainThread}),
+      screen(client) {
+    time_ = &client.clock;
+    http.setClock(&client.clock);
+}
+
+Player::~Player() = default;
+
+void Player::tap(const std::string& label) {
+    platform::DisplayObject* target = screen.find(label);
+    ASSERT_NE(target, nullptr) << "nothing on screen reads \"" << label << "\"";
+    client.tap(*target);
+}
+
+void Player::type(const std::string& text) {
+    for (char c : text) {
+        platform::KeyPress key;
+        key.charCode = static_cast<unsigned char>(c);
+        client.stage().keyDown(key);
+    }
+}
+
+void Player::logIn(const std::string& id, const std::string& password, const std::string& nickname) {
+    id_ = id;
+    step(kSettle);
+    tap("ID Pemain");
+    type(id);
+    tap("Kata Sandi");
+    type(password);
+    tap("MASUK");
+    step(kSettle);
+    if (RG_Root::screenManager->currentAlias() == "screen_announcement") {
+        tap("OK");
+        step(kSettle);
+    }
+    if (RG_Root::screenManager->currentAlias() == "screen_nickname") {
+        tap("Nama Samaran");
+        type(nickname);
+        tap("OK");
+        step(kSettle);
+        tap("OK");  // the notice that the nickname is saved
+        step(kSettle);
+    }
+}
+
+void Player::openMenu() {
+    client.tap(platform::Point{20, 15});  // the menu button: the bar's first 40 points
+    step(kSettle);
+}
+
+void Player::joinTable(const std::string& tableType, const std::string& tableName) {
+    openMenu();
+    tap("DAFTAR MEJA");
+    step(kSettle);
+    tap(tableType);
+    step(kSettle);
+    tap(tableName);  // selects the row
+    step(kSettle);
+    tap(tableName);  // and joins its table
+    step(kSettle);
+}
+
+int Player::tableId() const {
+    const std::string& id = RG_Root::MVC->modelGame.tableID();
+    return id.empty() ? -1 : std::stoi(id);
+}
+
+void Player::stackNextDeck(std::vector<practice::Card> cards) {
+    server.stackNextDeck(id_, tableId(), std::move(cards));
+}
+
+std::int64_t Player::serverBalance() const {
+    return server.balance(id_).value_or(-1);
+}
+
+std::int64_t Player::creditShown() const {
+    std::string digits;
+    for (char c : screen.after("KREDIT")) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    return digits.empty() ? -1 : std::stoll(digits);
+}
+
+bool Player::tableWaitsForTap() const {
+    auto* main = dynamic_cast<DX_ScreenMain*>(RG_Root::screenManager->getScreen("screen_main"));
+    auto* table = main != nullptr ? dynamic_cast<DX_ViewInGame*>(main->view("in_game")) : nullptr;
+    return table != nullptr && table->waitingForTap();
+}
+
+std::string Player::sectionShown() const {
+    const DX_Theme* theme = RG_Root::themeManager->currentTheme();
+    const auto& name = theme->winningHandName();
+    return onScreen(name) ? name.text() : std::string();
+}
+
+std::string Player::currentScreen() const {
+    return RG_Root::screenManager->currentAlias();
+}
+
+}  // namespace scenario

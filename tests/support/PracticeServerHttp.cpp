@@ -1,0 +1,244 @@
+#include "support/PracticeServerHttp.h"
+
+#include <algorithm>
+
+#include "PracticeServer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/MainThreadQueue.h"
+
+namespace testing_support {
+
+using platform::HttpError;
+
+namespace {
+
+// "http://127.0.0.1:8477/varno/InfoConverter" → "/varno/InfoConverter".
+std::string pathOf(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t start = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return start == std::string::npos ? "/" : url.substr(start);
+}
+
+// The operation of a SOAP envelope: the first element of the service namespace in the body.
+std::string soapMethodOf(const std::string& body) {
+    const std::size_t bodyTag = body.find("Body>");
+    const std::size_t open = body.find("<web:", bodyTag == std::string::npos ? 0 : bodyTag);
+    if (open == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = open + 5;
+    const std::size_t end = body.find_first_of("> /", start);
+    return body.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+}  // namespace
+
+/// One request between the call that made it and its last callback.
+class PracticeServerHttp::Exchange final : public platform::HttpRequest::Control {
+public:
+    Outgoing outgoing;
+    std::size_t number = 0;
+    std::optional<Failure> failure;
+    platform::HttpSuccess onSuccess;
+    platform::HttpFailure onFailure;
+
+    void cancel() override {
+        cancelled_ = true;
+        onSuccess = nullptr;
+        onFailure = nullptr;
+    }
+    bool finished() const override { return done_ || cancelled_; }
+
+    void succeed(std::string body) {
+        if (finished()) {
+            return;
+        }
+        done_ = true;
+        auto callback = std::move(onSuccess);
+        onFailure = nullptr;
+        if (callback) {
+            callback(std::move(body));
+        }
+    }
+    void fail(HttpError error) {
+        if (finished()) {
+            return;
+        }
+        done_ = true;
+        auto callback = std::move(onFailure);
+        onSuccess = nullptr;
+        if (callback) {
+            callback(error);
+        }
+    }
+
+private:
+    bool done_ = false;
+    bool cancelled_ = false;
+};
+
+PracticeServerHttp::PracticeServerHttp(practice::PracticeServer& server,
+                                       platform::MainThreadQueue& mainThread, const platform::Clock* clock)
+    : server_(server), mainThread_(mainThread), clock_(clock) {}
+
+PracticeServerHttp::~PracticeServerHttp() {
+    *alive_ = false;
+}
+
+void PracticeServerHttp::failNext(const std::string& name, Failure how) {
+    byName_[name].push_back(how);
+}
+
+void PracticeServerHttp::failRequest(std::size_t number, Failure how) {
+    byNumber_[number] = how;
+}
+
+std::size_t PracticeServerHttp::count(const std::string& name) const {
+    return static_cast<std::size_t>(
+        std::count_if(requests_.begin(), requests_.end(), [&](const Record& r) { return r.name == name; }));
+}
+
+std::size_t PracticeServerHttp::handled(const std::string& name) const {
+    return static_cast<std::size_t>(std::count_if(requests_.begin(), requests_.end(), [&](const Record& r) {
+        return r.name == name && r.reachedServer;
+    }));
+}
+
+std::size_t PracticeServerHttp::inFlight() const {
+    return static_cast<std::size_t>(std::count_if(exchanges_.begin(), exchanges_.end(), [](const auto& weak) {
+        const auto exchange = weak.lock();
+        return exchange && !exchange->finished();
+    }));
+}
+
+platform::HttpRequest PracticeServerHttp::get(platform::HttpGet request, platform::HttpSuccess onSuccess,
+                                              platform::HttpFailure onFailure) {
+    return start({"GET", std::move(request.url), "", "", request.idleTimeoutMs}, std::move(onSuccess),
+                 std::move(onFailure));
+}
+
+platform::HttpRequest PracticeServerHttp::post(platform::HttpPost request, platform::HttpSuccess onSuccess,
+                                               platform::HttpFailure onFailure) {
+    std::string action;
+    for (const platform::HttpHeader& header : request.headers) {
+        if (header.name == "SOAPAction") {
+            action = header.value;
+        }
+    }
+    return start(
+        {"POST", std::move(request.url), std::move(action), std::move(request.body), request.idleTimeoutMs},
+        std::move(onSuccess), std::move(onFailure));
+}
+
+platform::HttpRequest PracticeServerHttp::download(platform::HttpDownload,
+                                                   platform::DownloadHandlers handlers) {
+    auto exchange = std::make_shared<Exchange>();
+    exchange->onFailure = std::move(handlers.onFailure);
+    std::weak_ptr<Exchange> weak = exchange;
+    mainThread_.post([weak, alive = alive_] {
+        if (auto live = weak.lock(); live && *alive) {
+            live->fail({HttpError::Kind::Status, 404, "the practice server serves no files"});
+        }
+    });
+    return platform::HttpRequest(exchange);
+}
+
+platform::HttpRequest PracticeServerHttp::start(Outgoing outgoing, platform::HttpSuccess onSuccess,
+                                                platform::HttpFailure onFailure) {
+    auto exchange = std::make_shared<Exchange>();
+    exchange->number = requests_.size();
+    const std::string name = outgoing.method == "POST" ? soapMethodOf(outgoing.body) : pathOf(outgoing.url);
+    requests_.push_back({name, outgoing.body, false});
+    exchange->failure = takeFailure(exchange->number, name);
+    exchange->outgoing = std::move(outgoing);
+    exchange->onSuccess = std::move(onSuccess);
+    exchange->onFailure = std::move(onFailure);
+    exchanges_.push_back(exchange);
+
+    // The handle owns the exchange; the queued task only looks at it, so a cancelled or
+    // dropped request is never served.
+    std::weak_ptr<Exchange> weak = exchange;
+    mainThread_.post([this, weak, alive = alive_] {
+        if (auto live = weak.lock(); live && *alive && !live->finished()) {
+            run(live);
+        }
+    });
+    return platform::HttpRequest(exchange);
+}
+
+std::optional<PracticeServerHttp::Failure> PracticeServerHttp::takeFailure(std::size_t number,
+                                                                           const std::string& name) {
+    if (auto found = byNumber_.find(number); found != byNumber_.end()) {
+        const Failure how = found->second;
+        byNumber_.erase(found);
+        return how;
+    }
+    if (auto found = byName_.find(name); found != byName_.end() && !found->second.empty()) {
+        const Failure how = found->second.front();
+        found->second.erase(found->second.begin());
+        return how;
+    }
+    return std::nullopt;
+}
+
+void PracticeServerHttp::run(const std::shared_ptr<Exchange>& exchange) {
+    const Outgoing& out = exchange->outgoing;
+    const std::optional<Failure> failure = exchange->failure;
+    if (failure == Failure::Refused) {
+        exchange->fail({HttpError::Kind::Network, 0, "connection refused"});
+        return;
+    }
+    if (failure == Failure::Status500) {
+        exchange->fail({HttpError::Kind::Status, 500, "internal server error"});
+        return;
+    }
+
+    const practice::Reply reply = server_.handle({out.method, pathOf(out.url), out.soapAction, out.body});
+    requests_[exchange->number].reachedServer = true;
+
+    if (!failure) {
+        if (platform::isSuccessStatus(reply.status)) {
+            exchange->succeed(reply.body);
+        } else {
+            exchange->fail({HttpError::Kind::Status, reply.status, "status " + std::to_string(reply.status)});
+        }
+        return;
+    }
+    switch (*failure) {
+        case Failure::CutOff:
+            exchange->fail({HttpError::Kind::Network, 0, "connection closed before the reply"});
+            break;
+        case Failure::Stalled:
+            if (clock_ != nullptr) {
+                waitForTimeOut(exchange, clock_->milliseconds() + out.idleTimeoutMs);
+            }
+            break;
+        case Failure::Empty:
+            exchange->succeed("");
+            break;
+        case Failure::Garbage:
+            exchange->succeed("\x1f\x8b\x08 <<not a reply>> \xff\xfe");
+            break;
+        case Failure::Refused:
+        case Failure::Status500:
+            break;
+    }
+}
+
+// A stalled request looks at the clock at every drain, as a transfer would at every poll.
+void PracticeServerHttp::waitForTimeOut(const std::shared_ptr<Exchange>& exchange, std::int64_t deadline) {
+    std::weak_ptr<Exchange> weak = exchange;
+    mainThread_.post([this, weak, deadline, alive = alive_] {
+        auto live = weak.lock();
+        if (!live || !*alive || live->finished()) {
+            return;
+        }
+        if (clock_ == nullptr || clock_->milliseconds() < deadline) {
+            waitForTimeOut(live, deadline);
+            return;
+        }
+        live->fail({HttpError::Kind::Timeout, 0, "no byte moved for the idle time-out"});
+    });
+}
+
+}  // namespace testing_support

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/net/HttpClient.h"
+
+namespace platform {
+class Clock;
+class MainThreadQueue;
+}  // namespace platform
+
+namespace practice {
+class PracticeServer;
+}
+
+namespace testing_support {
+
+/// HTTP that reaches the practice server in-process, with no sockets: each GET and POST is
+/// answered by the server's core on the main thread's next drain, never inside the call, so
+/// the client's whole protocol stack talks to the real server. Any one request can be made
+/// to fail in one of the ways a network fails.
+class PracticeServerHttp final : public platform::HttpClient {
+public:
+    /// How a chosen request fails. Whether the server saw it decides whether, say, a bet was
+    /// placed although the client never heard so.
+    enum class Failure {
+        Refused,    ///< The connection is refused; the server never sees the request.
+        CutOff,     ///< The server handles it; the connection drops before the reply.
+        Stalled,    ///< The server handles it; no reply byte ever comes, until the idle time-out.
+        Status500,  ///< The server answers 500 without handling it.
+        Empty,      ///< The server handles it and answers 200 with an empty body.
+        Garbage,    ///< The server handles it and answers 200 with bytes that are not XML.
+    };
+
+    /// One request as it arrived, in order.
+    struct Record {
+        std::string name;  ///< The SOAP method of a POST, or the path of a GET.
+        std::string body;  ///< What was posted.
+        bool reachedServer = false;
+    };
+
+    /// `clock` measures the idle time-out of a stalled request; without one it stays pending
+    /// until it is cancelled.
+    PracticeServerHttp(practice::PracticeServer& server, platform::MainThreadQueue& mainThread,
+                       const platform::Clock* clock = nullptr);
+    ~PracticeServerHttp() override;
+
+    void setClock(const platform::Clock* clock) { clock_ = clock; }
+
+    /// The next request of this SOAP method (or GET of this path) fails this way.
+    void failNext(const std::string& name, Failure how);
+    /// The request with this sequence number (0 for the first one made) fails this way.
+    void failRequest(std::size_t number, Failure how);
+
+    const std::vector<Record>& requests() const { return requests_; }
+    /// How many requests of this method (or path) were made.
+    std::size_t count(const std::string& name) const;
+    /// How many of them the server handled.
+    std::size_t handled(const std::string& name) const;
+    /// Requests whose callbacks have not run yet and that were not cancelled.
+    std::size_t inFlight() const;
+
+    platform::HttpRequest get(platform::HttpGet request, platform::HttpSuccess onSuccess,
+                              platform::HttpFailure onFailure) override;
+    platform::HttpRequest post(platform::HttpPost request, platform::HttpSuccess onSuccess,
+                               platform::HttpFailure onFailure) override;
+    /// The practice server serves no files: every download is refused.
+    platform::HttpRequest download(platform::HttpDownload request,
+                                   platform::DownloadHandlers handlers) override;
+
+private:
+    class Exchange;
+    struct Outgoing {
+        std::string method;  ///< "GET" or "POST".
+        std::string url;
+        std::string soapAction;
+        std::string body;
+        std::int64_t idleTimeoutMs = 0;
+    };
+
+    platform::HttpRequest start(Outgoing outgoing, platform::HttpSuccess onSuccess,
+                                platform::HttpFailure onFailure);
+    void run(const std::shared_ptr<Exchange>& exchange);
+    void waitForTimeOut(const std::shared_ptr<Exchange>& exchange, std::int64_t deadline);
+    std::optional<Failure> takeFailure(std::size_t number, const std::string& name);
+
+    practice::PracticeServer& server_;
+    platform::MainThreadQueue& mainThread_;
+    const platform::Clock* clock_;
+    std::vector<Record> requests_;
+    std::vector<std::weak_ptr<Exchange>> exchanges_;
+    std::map<std::string, std::vector<Failure>> byName_;
+    std::map<std::size_t, Failure> byNumber_;
+    /// Cleared when the double dies, so that a task still queued does nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace testing_support
