@@ -38,11 +38,11 @@ const DX_Button::Type& DX_Button::typeOf(const std::string& name) {
 
 DX_Button::DX_Button(const std::string& type, const std::string& label)
     : platform::Button(currentThemeTexture(typeOf(type).upTexture)),
-      spec_(typeOf(type)),
+      face_(typeOf(type)),
       type_(type),
-      label_(spec_.faceWidth - 2 * kLabelMargin, spec_.faceHeight, label) {
+      label_(face_.faceWidth - 2 * kLabelMargin, face_.faceHeight, label) {
     platform::TextFormat format;
-    format.size = spec_.fontSize;
+    format.size = face_.fontSize;
     format.color = kLabelColor;
     format.horizontal = platform::HorizontalAlign::Center;
     format.vertical = platform::VerticalAlign::Center;
@@ -56,8 +56,8 @@ DX_Button::DX_Button(const std::string& type, const std::string& label)
 }
 
 void DX_Button::fetchTextures() {
-    platform::Texture up = currentThemeTexture(spec_.upTexture);
-    platform::Texture over = currentThemeTexture(spec_.overTexture);
+    platform::Texture up = currentThemeTexture(face_.upTexture);
+    platform::Texture over = currentThemeTexture(face_.overTexture);
     setUpTexture(up);
     setDownTexture(up);
     setOverTexture(over);
@@ -66,8 +66,8 @@ void DX_Button::fetchTextures() {
     // texture, all of which are drawn at one size.
     image().setScale(1);
     if (up.valid() && up.width() > 0 && up.height() > 0) {
-        image().setScaleX(spec_.faceWidth / up.width());
-        image().setScaleY(spec_.faceHeight / up.height());
+        image().setScaleX(face_.faceWidth / up.width());
+        image().setScaleY(face_.faceHeight / up.height());
     }
 }
 

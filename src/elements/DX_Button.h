@@ -28,7 +28,7 @@ private:
     static const Type& typeOf(const std::string& name);
     void fetchTextures();
 
-    const Type& spec_;
+    const Type& face_;
     std::string type_;
     platform::TextField label_;
     std::string stateName_;
