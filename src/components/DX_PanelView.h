@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/RG_Component.h"
@@ -17,6 +18,9 @@ public:
 
     void setToHiddenPosition() override;
     void setToShownPosition() override;
+
+    /// Nothing in a panel moves with the frame; views that animate override this.
+    void update(std::uint32_t /*elapsed*/) override {}
 
     /// A label of the current theme's first font, white unless told otherwise.
     static platform::TextFormat labelFormat(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     /// The base's place, with alpha 0 hidden and 1 shown.
     void setToHiddenPosition() override;
     void setToShownPosition() override;
+
+    /// Nothing in a panel moves with the frame; views that animate override this.
+    void update(std::uint32_t /*elapsed*/) override {}
 
     /// The title takes the current theme's first font.
     void applyTheme() override;
