@@ -15,6 +15,7 @@
 #include "managers/DX_ThemeManager.h"
 #include "network/DX_Request.h"
 #include "network/DX_Webservice.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/skeleton/ArmatureFactory.h"
 #include "platform/skeleton/SkeletonClock.h"
@@ -275,6 +276,48 @@ TEST(RootStartUp, DestroyingTheRootEmptiesTheRegistry) {
     EXPECT_TRUE(RG_Root::SITECODE.empty());
     ClientHarness again;
     EXPECT_TRUE(again.root().completed());
+}
+
+/// Moves a quad of the application's layers on every update, so that no frame equals the one before.
+struct Mover : IUpdateable {
+    platform::Quad quad{10, 10};
+    void update(std::uint32_t) override { quad.setX(quad.x() + 1); }
+};
+
+TEST(FrameLoop, ADesktopClientDrawsNothingWhileInactiveButKeepsUpdating) {
+    for (const bool mobile : {false, true}) {
+        SCOPED_TRACE(mobile ? "mobile" : "desktop");
+        RG_BuildSettings settings = testing_support::practiceSettings();
+        settings.isMobile = mobile;
+        ClientHarness client({}, settings);
+        Mover mover;
+        RG_Root::layers->layerMiddle().addChild(mover.quad);
+        RG_Root::updater->add(&mover);
+        Ticks ticks;
+        RG_Root::updater->add(&ticks);
+        client.step(32);
+        int draws = client.window.draws;
+
+        client.window.listener()->deactivated();
+        client.step(160);
+        EXPECT_EQ(ticks.elapsed.size(), 12u);
+        EXPECT_EQ(client.window.draws - draws, mobile ? 10 : 0);
+
+        client.window.listener()->activated();
+        client.step(32);
+        EXPECT_EQ(ticks.elapsed.size(), 14u);
+        EXPECT_EQ(client.window.draws - draws, mobile ? 12 : 2);
+
+        // Back in front, the window is painted again even when nothing moved behind it.
+        RG_Root::updater->remove(&mover);
+        client.step(16);
+        client.window.listener()->deactivated();
+        client.step(16);
+        client.window.listener()->activated();
+        draws = client.window.draws;
+        client.step(16);
+        EXPECT_EQ(client.window.draws - draws, mobile ? 0 : 1);
+    }
 }
 
 TEST(FrameLoop, PassesTheRealElapsedTimeWithoutBounds) {

@@ -4,7 +4,9 @@
 #include "components/DX_ViewMenubar.h"
 #include "managers/DX_ThemeManager.h"
 #include "network/DX_Request.h"
+#include "platform/base/Clock.h"
 #include "screens/DX_ScreenMain.h"
+#include "support/AllocationCounter.h"
 
 namespace shell_test {
 namespace {
@@ -134,6 +136,48 @@ TEST_F(MainScreen, TheLoginScreenEmptiesTheSlot) {
     EXPECT_EQ(mvc().modelComponent.currentComponent(), nullptr);
     EXPECT_FALSE(view("lobby").listening);
     EXPECT_EQ(mvc().modelUser.token(), "");
+}
+
+/// Wall time that moves with the harness's hand-stepped clock, for the menubar's clock.
+struct SteppedWallClock final : platform::WallClock {
+    explicit SteppedWallClock(const testing_support::ManualClock& clock) : clock(clock) {}
+    std::int64_t epochMilliseconds() const override { return 1'767'225'600'000 + clock.now; }
+    const testing_support::ManualClock& clock;
+};
+
+TEST_F(MainScreen, FramesWhereOnlyTheMarqueesMoveAreDrawnWithoutAllocating) {
+    if (!testing_support::countsAllocations()) {
+        GTEST_SKIP() << "allocations are counted only under the address sanitizer";
+    }
+    SteppedWallClock wall(client->clock);
+    client->platform.wallClock = &wall;
+    // The first frames after the screen change fill the caches and grow the frame buffers.
+    client->step(500);
+    const platform::TextField& clock = bar().topText().text();
+    const float top = clock.x();
+    const float bottom = bar().bottomText().text().x();
+    const int draws = client->window.draws;
+
+    // Over a little more than a second the clock changes at least once; that frame lays out
+    // new text.
+    int ticks = 0;
+    for (int frame = 0; frame < 75; ++frame) {
+        const std::string shown = clock.text();
+        const long before = testing_support::allocationCount();
+        client->frame(16);
+        const long allocations = testing_support::allocationCount() - before;
+        if (clock.text() != shown) {
+            ++ticks;
+        } else {
+            EXPECT_EQ(allocations, 0) << "frame " << frame;
+        }
+    }
+    client->platform.wallClock = nullptr;
+
+    EXPECT_GE(ticks, 1);
+    EXPECT_LT(clock.x(), top);
+    EXPECT_LT(bar().bottomText().text().x(), bottom);
+    EXPECT_GT(client->window.draws - draws, 30);  // A new pixel position about every other frame.
 }
 
 }  // namespace

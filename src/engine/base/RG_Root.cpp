@@ -62,7 +62,9 @@ void RG_Root::startScene() {
     stage_ = std::make_unique<platform::Stage>(screen.width, screen.height);
     stage = stage_.get();
     stage_->setDeviceSize(platform_.window->outputWidth(), platform_.window->outputHeight());
-    input_ = std::make_unique<platform::StageInput>(*stage_, [this] { onClose(); });
+    pausesWhenInactive_ = !IS_MOBILE;
+    input_ = std::make_unique<platform::StageInput>(
+        *stage_, [this] { onClose(); }, [this](bool active) { onActivation(active); });
     platform_.window->setInputListener(input_.get());
 
     createAssets();
@@ -76,6 +78,19 @@ void RG_Root::onClose() {
         stage_->dispatchEventWith(CLOSING);
     } else if (platform_.native != nullptr) {
         platform_.native->exit();
+    }
+}
+
+// Only the drawing stops: the frame step, the updater and the tweens go on, so that requests
+// time out and marquees keep their pace behind another window.
+void RG_Root::onActivation(bool active) {
+    if (!pausesWhenInactive_ || rendering_ == active) {
+        return;
+    }
+    rendering_ = active;
+    if (active && stage_) {
+        // What the window showed may have been painted over meanwhile.
+        stage_->invalidate();
     }
 }
 
@@ -99,7 +114,7 @@ void RG_Root::displayFrame(std::int64_t nowMs) {
     platform::Animator::shared().advance(seconds);
     if (stage_) {
         stage_->advanceTime(seconds);
-        if (platform_.window != nullptr) {
+        if (platform_.window != nullptr && rendering_) {
             stage_->render(*platform_.window);
         }
     }

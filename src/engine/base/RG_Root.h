@@ -78,7 +78,8 @@ public:
 
     /// One display frame, as the platform's loop calls it with the program clock: advances
     /// the tween ticker and the display list by the time since the previous display frame,
-    /// runs the frame step while started, and draws when the picture changed.
+    /// runs the frame step while started, and draws when the picture changed. On a desktop
+    /// build nothing is drawn while the window is inactive; everything else goes on.
     void displayFrame(std::int64_t nowMs);
 
     /// The frame loop.
@@ -178,6 +179,7 @@ private:
     void onProgress(double loaded);
     void frameStep();
     void onClose();
+    void onActivation(bool active);
     static void resetServiceStatics();
     static void resetRegistry();
 
@@ -198,6 +200,10 @@ private:
 
     bool started_ = false;
     bool completed_ = false;
+    // A desktop build stops drawing while another window has the focus; a mobile one never
+    // does. Fixed when the scene starts.
+    bool pausesWhenInactive_ = false;
+    bool rendering_ = true;
     std::int64_t previousFrameMs_ = 0;  ///< Of the frame step; starts at 0, the clock's start.
     double elapsedMs_ = 0;
     double timeScale_ = 1;

@@ -40,6 +40,8 @@ std::vector<Line> breakLines(std::u32string_view text, Font& font, const TextFor
     const bool wraps = box.wordWrap && !growsSideways(box.autoSize);
     const float limit = wraps ? box.width : std::numeric_limits<float>::infinity();
     std::vector<Line> lines(1);
+    // A line that does not wrap, such as a marquee's or a clock's, holds every character.
+    lines.front().items.reserve(text.size());
     float pen = 0;
     char32_t previous = 0;
     for (char32_t c : text) {
@@ -130,6 +132,7 @@ TextLayout layoutText(std::u32string_view text, Font& font, const TextFormat& fo
     } else if (format.vertical == VerticalAlign::Bottom) {
         top = layout.height - textHeight;
     }
+    layout.glyphs.reserve(text.size());
     float left = layout.width;
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const Line& line = lines[row];

@@ -65,6 +65,10 @@ public:
     virtual void closeRequested() = 0;
     /// The drawing surface changed size (resize, full screen, moved to another display).
     virtual void resized(int deviceWidth, int deviceHeight) = 0;
+    /// The window took the keyboard focus: the application became the active one.
+    virtual void activated() = 0;
+    /// The window lost the keyboard focus to another application or window.
+    virtual void deactivated() = 0;
 };
 
 struct WindowOptions {

@@ -1,28 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <numbers>
 
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "support/AllocationCounter.h"
 #include "support/RecordingPainter.h"
-
-// The sanitizer's allocator reports every allocation, which lets a test show that a steady
-// frame makes none without replacing operator new for the whole test program.
-#if defined(__SANITIZE_ADDRESS__)
-#define VARNO_COUNTS_ALLOCATIONS 1
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
-                                                         void (*)(const volatile void*));
-namespace {
-std::atomic<long> allocations{0};
-void countAllocation(const volatile void*, std::size_t) {
-    ++allocations;
-}
-void ignoreFree(const volatile void*) {}
-}  // namespace
-#endif
 
 namespace platform {
 
@@ -201,17 +186,11 @@ TEST_F(Flattening, AnUnchangedFrameIsNotDrawnAgainAndAllocatesNothing) {
 
     EXPECT_TRUE(stage.render(painter));
     EXPECT_FALSE(stage.render(painter));  // The second buffer grows once.
-#ifdef VARNO_COUNTS_ALLOCATIONS
-    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(countAllocation, ignoreFree) != 0;
-    ASSERT_TRUE(hooked);
-    long before = allocations.load();
-#endif
+    const long before = testing_support::allocationCount();
     for (int i = 0; i < 10; ++i) {
         EXPECT_FALSE(stage.render(painter));
     }
-#ifdef VARNO_COUNTS_ALLOCATIONS
-    EXPECT_EQ(allocations.load(), before);
-#endif
+    EXPECT_EQ(testing_support::allocationCount(), before);
     EXPECT_EQ(painter.draws, 1);
 
     q.setX(1);

@@ -228,6 +228,8 @@ public:
     void text(std::string_view) override {}
     void closeRequested() override { ++closeRequests; }
     void resized(int w, int h) override { surface = {w, h}; }
+    void activated() override { focus.push_back(true); }
+    void deactivated() override { focus.push_back(false); }
 
     struct Touched {
         int id;
@@ -239,6 +241,7 @@ public:
     std::vector<int> keys;
     int closeRequests = 0;
     Size surface;
+    std::vector<bool> focus;  ///< True for each focus gained, false for each lost.
 };
 
 TEST_F(WindowTest, AResizeRefitsTheStageWithBarsAtTheSides) {
@@ -291,6 +294,33 @@ TEST_F(WindowTest, AClickArrivesOnceAsATouchAndKeysAsStageKeyCodes) {
     EXPECT_EQ(listener.touches,
               (std::vector<RecordingListener::Touched>{{0, 'B', {100, 50}}, {0, 'E', {100, 50}}}));
     EXPECT_EQ(listener.keys, (std::vector<int>{'A', Key::F11}));
+}
+
+TEST_F(WindowTest, TakingAndLosingTheFocusActivatesAndDeactivates) {
+    WindowOptions options;
+    options.title = "Varno focus test";
+    options.size = {480, 270};
+    auto window = Window::open(options);
+    ASSERT_TRUE(window->tryProfile("baseline"));
+    RecordingListener listener;
+    window->setInputListener(&listener);
+    window->draw({});
+    window->pumpEvents();
+    const auto pumpUntil = [&](bool active) {
+        for (int i = 0; i < 50 && (listener.focus.empty() || listener.focus.back() != active); ++i) {
+            window->waitForEvent(20);
+            window->pumpEvents();
+        }
+    };
+    ASSERT_TRUE(xdotool("search --sync --name '^Varno focus test$' windowraise windowfocus --sync"));
+    pumpUntil(true);
+    ASSERT_FALSE(listener.focus.empty());
+    EXPECT_TRUE(listener.focus.back());
+
+    // The display's root window stands for another application taking the keyboard.
+    ASSERT_TRUE(xdotool("search --maxdepth 0 --name '' windowfocus"));
+    pumpUntil(false);
+    EXPECT_FALSE(listener.focus.back());
 }
 
 }  // namespace

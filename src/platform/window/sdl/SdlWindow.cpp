@@ -263,6 +263,16 @@ void SdlWindow::handleWindowEvent(const SDL_WindowEvent& event) {
                 listener_->mouseLeft();
             }
             break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (listener_ != nullptr) {
+                listener_->activated();
+            }
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (listener_ != nullptr) {
+                listener_->deactivated();
+            }
+            break;
         default:
             break;
     }
