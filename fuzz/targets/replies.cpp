@@ -209,6 +209,7 @@ public:
             body = serve(call);
         }
         call.answer(body);
+        answered_ = harness_->http.count();
         return body;
     }
 
@@ -220,6 +221,12 @@ public:
             harness_->frame(100);
         }
         harness_->drawn();
+        // Only the player bets: no reply, whatever it holds, sends a bet by itself.
+        const auto& made = harness_->http.calls();
+        for (std::size_t i = answered_; i < made.size(); ++i) {
+            fuzz::check(made[i]->header("SOAPAction").find("userPlaceBet") == std::string::npos,
+                        "no bet goes out without the player");
+        }
         if (dialogShown()) {
             return;
         }
@@ -357,6 +364,7 @@ private:
     std::unique_ptr<practice::PracticeServer> server_;
     std::map<std::string, std::string> recorded_;
     std::size_t before_ = 0;
+    std::size_t answered_ = 0;  ///< Calls made up to the answer of the call under test.
     int players_ = 0;
     bool live_ = false;
 };
