@@ -170,4 +170,8 @@ FakeHttp::Call* FakeHttp::nextPending() {
     return nullptr;
 }
 
+void FakeHttp::forgetFinished() {
+    std::erase_if(calls_, [](const std::shared_ptr<Call>& call) { return call->finished(); });
+}
+
 }  // namespace testing_support

@@ -78,6 +78,8 @@ public:
     Call& last();
     /// The oldest request still pending, or null.
     Call* nextPending();
+    /// Drops the requests that are over from `calls`, for a run that makes very many.
+    void forgetFinished();
 
 private:
     Call& record(Method method, std::string url);
