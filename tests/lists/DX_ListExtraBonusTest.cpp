@@ -1,0 +1,32 @@
+#include "lists/DX_ListExtraBonus.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The longest hand name and amounts must not run into their neighbours, and the headings,
+// which stand at the same places, must line up with the texts below them.
+TEST(ExtraBonusRow, CellsStandSideBySideInsideTheRow) {
+    DX_ListExtraBonus row;
+    for (std::size_t k = 0; k < DX_ListExtraBonus::CELLS; ++k) {
+        EXPECT_EQ(row.cell(k).x(), DX_ListExtraBonus::cellX(k)) << k;
+        EXPECT_EQ(row.cell(k).width(), DX_ListExtraBonus::cellWidth(k)) << k;
+        if (k + 1 < DX_ListExtraBonus::CELLS) {
+            EXPECT_LE(DX_ListExtraBonus::cellX(k) + DX_ListExtraBonus::cellWidth(k),
+                      DX_ListExtraBonus::cellX(k + 1))
+                << k;
+        }
+    }
+    const std::size_t last = DX_ListExtraBonus::CELLS - 1;
+    EXPECT_LE(DX_ListExtraBonus::cellX(last) + DX_ListExtraBonus::cellWidth(last), row.width());
+}
+
+TEST(ExtraBonusRow, ALongTextShrinksToItsCell) {
+    DX_ListExtraBonus row;
+    row.updateData(DX_ListRecord(std::make_shared<DX_ExtraBonusItem>(
+        DX_ExtraBonusItem{{"STRAIGHT FLUSH MURNI SERI 7", "Rp 12.5Rb"}, false})));
+    EXPECT_EQ(row.cell(0).text(), "STRAIGHT FLUSH MURNI SERI 7");
+    EXPECT_LE(row.cell(0).textBounds().width, DX_ListExtraBonus::cellWidth(0));
+}
+
+}  // namespace
