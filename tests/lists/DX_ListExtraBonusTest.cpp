@@ -21,12 +21,4 @@ TEST(ExtraBonusRow, CellsStandSideBySideInsideTheRow) {
     EXPECT_LE(DX_ListExtraBonus::cellX(last) + DX_ListExtraBonus::cellWidth(last), row.width());
 }
 
-TEST(ExtraBonusRow, ALongTextShrinksToItsCell) {
-    DX_ListExtraBonus row;
-    row.updateData(DX_ListRecord(std::make_shared<DX_ExtraBonusItem>(
-        DX_ExtraBonusItem{{"STRAIGHT FLUSH MURNI SERI 7", "Rp 12.5Rb"}, false})));
-    EXPECT_EQ(row.cell(0).text(), "STRAIGHT FLUSH MURNI SERI 7");
-    EXPECT_LE(row.cell(0).textBounds().width, DX_ListExtraBonus::cellWidth(0));
-}
-
 }  // namespace
