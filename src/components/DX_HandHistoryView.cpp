@@ -10,12 +10,15 @@ namespace {
 namespace layout = panel_layout;
 
 /// The right-hand column: a darker band holding the list, with the pane's values below it.
-constexpr platform::Rect kList{302, layout::kBodyY + 2, 172, 94};
+/// The list shows whole rows only: five rows of 16 points with their gaps of 2.
+constexpr float kRowHeight = 16;
+constexpr int kRowGap = 2;
+constexpr int kVisibleRows = 5;
+constexpr platform::Rect kList{302, layout::kBodyY + 2, 172, kVisibleRows*(kRowHeight + kRowGap) - kRowGap};
 constexpr platform::Rect kColumn{kList.x - 4, layout::kBodyY - 2, kList.width + 8,
                                  236 - (layout::kBodyY - 2)};
 constexpr platform::Point kDetails{kList.x + 2, kList.y + kList.height + 6};
 constexpr float kThumbWidth = 4;
-constexpr int kRowGap = 2;
 
 std::vector<std::unique_ptr<DX_List>> historyRows(std::size_t count) {
     std::vector<std::unique_ptr<DX_List>> rows;

@@ -40,6 +40,8 @@ DX_ViewAnnouncement::DX_ViewAnnouncement(DX_ModelAnnouncement& model, DX_Control
     _buttonOK.setPosition(240 - kBigButtonWidth / 2, kButtonY);
     addChild(_buttonOK);
     setPivot(RG_Root::screen.width / 2, RG_Root::screen.height / 2);
+    // The button's label takes the theme's font now, not only after a theme change.
+    DX_ViewAnnouncement::applyTheme();
 }
 
 DX_ViewAnnouncement::~DX_ViewAnnouncement() {

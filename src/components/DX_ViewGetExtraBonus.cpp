@@ -17,9 +17,14 @@ constexpr int kRowGap = 2;
 constexpr float kSmallPrint = 8;
 constexpr float kNoteY = layout::kBodyY;
 constexpr float kHeadingY = kNoteY + 14;
-constexpr float kHeadingWidth = 43;
 constexpr float kLineHeight = 12;
-constexpr platform::Rect kList{45, kHeadingY + kLineHeight + 2, 390, 150};
+/// The list is as wide as its rows and shows ten whole rows of 14 points.
+constexpr float kRowWidth = 464;
+constexpr float kRowHeight = 14;
+constexpr int kVisibleRows = 10;
+constexpr platform::Rect kList{(layout::kWidth - kRowWidth) / 2, kHeadingY + kLineHeight + 2, kRowWidth,
+                               kVisibleRows*(kRowHeight + kRowGap) - kRowGap};
+constexpr platform::Rect kHeadBand{kList.x, kNoteY - 1, kList.width, kList.y - kNoteY - 1};
 
 platform::TextFormat smallPrint(std::uint32_t color, platform::HorizontalAlign align) {
     return DX_Panel::textFormat(kSmallPrint, align, color, layout::kListFont);
@@ -38,26 +43,39 @@ std::vector<std::unique_ptr<DX_List>> tableRows() {
 DX_ViewGetExtraBonus::DX_ViewGetExtraBonus(platform::Point hidden, platform::Point shown)
     : DX_Panel(hidden, shown, DX_Messages::TITLE_EXTRA_BONUS, &RG_Root::MVC->modelInfo,
                &RG_Root::MVC->controllerInfo),
+      _headBand(kHeadBand.width, kHeadBand.height),
       _colLabel(kList.width, kLineHeight, DX_Messages::TEXTFIELD_EXTRA_BONUS_DESC,
                 smallPrint(layout::kRed, platform::HorizontalAlign::Left)),
       _columns{{
-          {kHeadingWidth, kLineHeight, "", smallPrint(layout::kWhite, platform::HorizontalAlign::Center)},
-          {kHeadingWidth, kLineHeight, "", smallPrint(layout::kWhite, platform::HorizontalAlign::Center)},
-          {kHeadingWidth, kLineHeight, "", smallPrint(layout::kWhite, platform::HorizontalAlign::Center)},
-          {kHeadingWidth, kLineHeight, "", smallPrint(layout::kWhite, platform::HorizontalAlign::Center)},
-          {kHeadingWidth, kLineHeight, "", smallPrint(layout::kWhite, platform::HorizontalAlign::Center)},
-          {kHeadingWidth, kLineHeight, "", smallPrint(layout::kWhite, platform::HorizontalAlign::Center)},
-          {kHeadingWidth, kLineHeight, "", smallPrint(layout::kWhite, platform::HorizontalAlign::Center)},
-          {kHeadingWidth, kLineHeight, "", smallPrint(layout::kWhite, platform::HorizontalAlign::Center)},
+          {DX_ListExtraBonus::cellWidth(0), kLineHeight, "",
+           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
+          {DX_ListExtraBonus::cellWidth(1), kLineHeight, "",
+           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
+          {DX_ListExtraBonus::cellWidth(2), kLineHeight, "",
+           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
+          {DX_ListExtraBonus::cellWidth(3), kLineHeight, "",
+           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
+          {DX_ListExtraBonus::cellWidth(4), kLineHeight, "",
+           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
+          {DX_ListExtraBonus::cellWidth(5), kLineHeight, "",
+           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
+          {DX_ListExtraBonus::cellWidth(6), kLineHeight, "",
+           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
+          {DX_ListExtraBonus::cellWidth(7), kLineHeight, "",
+           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
       }},
       _slider({0, 0, kList.width, kList.height}, tableRows(), kRowGap) {
+    placeBand(_headBand, kHeadBand);
+    addChild(_headBand);
     _colLabel.setPosition(kList.x, kNoteY);
     settle(_colLabel);
+    _colLabel.setShrinkToFit(true);
     addChild(_colLabel);
-    // Each heading stands over the start of its column.
+    // Each heading stands over its column and starts where the column's texts start.
     for (std::size_t k = 0; k < _columns.size(); ++k) {
         _columns[k].setPosition(kList.x + DX_ListExtraBonus::cellX(k), kHeadingY);
         settle(_columns[k]);
+        _columns[k].setShrinkToFit(true);
         addChild(_columns[k]);
     }
     _slider.setPosition(kList.x, kList.y);

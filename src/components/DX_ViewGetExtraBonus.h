@@ -28,6 +28,7 @@ protected:
 private:
     void updateFromModel();
 
+    platform::Quad _headBand;  ///< Keeps the note and the headings readable on a busy background.
     platform::TextField _colLabel;
     std::array<platform::TextField, DX_ListExtraBonus::CELLS> _columns;
     DX_SliderList _slider;

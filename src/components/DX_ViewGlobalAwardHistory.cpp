@@ -12,7 +12,12 @@ namespace {
 
 constexpr std::size_t kRows = 12;
 constexpr int kRowGap = 2;
-constexpr platform::Rect kList{50, panel_layout::kBodyY + 4, 380, 188};
+/// The list is as wide as its rows and shows ten whole rows of 16 points.
+constexpr float kRowWidth = 464;
+constexpr float kRowHeight = 16;
+constexpr int kVisibleRows = 10;
+constexpr platform::Rect kList{(panel_layout::kWidth - kRowWidth) / 2, panel_layout::kBodyY + 4, kRowWidth,
+                               kVisibleRows*(kRowHeight + kRowGap) - kRowGap};
 
 std::vector<std::unique_ptr<DX_List>> lineRows() {
     std::vector<std::unique_ptr<DX_List>> rows;

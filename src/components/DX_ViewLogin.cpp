@@ -86,6 +86,8 @@ DX_ViewLogin::DX_ViewLogin(platform::Point hidden, platform::Point shown, DX_Mod
     }
     setPivot(RG_Root::screen.width / 2, RG_Root::screen.height / 2);
     _inputPassword.addEventListener(platform::TextInputEvent::Change, this, &DX_ViewLogin::passwordTyped);
+    // The buttons' labels take the theme's font now, not only after a theme change.
+    DX_ViewLogin::applyTheme();
 }
 
 DX_ViewLogin::~DX_ViewLogin() {

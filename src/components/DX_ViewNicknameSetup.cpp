@@ -44,6 +44,8 @@ DX_ViewNicknameSetup::DX_ViewNicknameSetup()
     addChild(_labelDesc);
     addChild(_buttonSubmit);
     setPivot(240, 126);
+    // The button's label takes the theme's font now, not only after a theme change.
+    DX_ViewNicknameSetup::applyTheme();
 }
 
 DX_ViewNicknameSetup::~DX_ViewNicknameSetup() {

@@ -66,6 +66,8 @@ DX_ViewUpdate::DX_ViewUpdate(DX_ModelGuest& model, DX_ControllerGuest& controlle
         addChild(*child);
     }
     setPivot(240, 126);
+    // The buttons' labels take the theme's font now, not only after a theme change.
+    DX_ViewUpdate::applyTheme();
 }
 
 DX_ViewUpdate::~DX_ViewUpdate() {

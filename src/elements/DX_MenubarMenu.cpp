@@ -15,6 +15,9 @@ constexpr float kRowScaleWhenDown = 0.95f;
 constexpr std::uint32_t kRowTextColour = 0xFFFFFF;
 constexpr int kThemeRowMaxWidth = 1920;
 constexpr int kThemeRowMaxHeight = 1080;
+/// Between a row's edges and its text: the skins carry a stripe on the left, and a long text
+/// that shrinks to fit must not run into it or into the panel's border.
+constexpr float kRowTextPadding = 6;
 
 using M = DX_Messages;
 using Keys = DX_MenubarMenu;
@@ -32,7 +35,8 @@ DX_MenuRow::DX_MenuRow(const std::string& text, std::string key, platform::Rect 
     : platform::Button(platform::Texture{}),
       key_(std::move(key)),
       size_(size),
-      label_(size.width, size.height, text, rowFormat(fontSize)) {
+      label_(size.width - 2 * kRowTextPadding, size.height, text, rowFormat(fontSize)) {
+    label_.setX(kRowTextPadding);
     label_.setShrinkToFit(true);
     label_.setTouchable(false);
     contents().addChild(label_);

@@ -6,12 +6,14 @@
 
 namespace {
 
-constexpr platform::Rect kBounds{0, 0, 460, 14};
+constexpr platform::Rect kBounds{0, 0, 464, 14};
 constexpr std::uint32_t kTint = 0xFFFFFF;
 constexpr float kBackgroundAlpha = 0.2f;
 constexpr float kSize = 8;
-constexpr float kLabelX = 2, kLabelWidth = 89;
-constexpr float kAmountX = 93, kAmountStep = 43, kAmountWidth = 54;
+// The hand's name takes the widest cell ("STRAIGHT FLUSH MURNI SERI 7"); seven amounts of up
+// to nine characters ("Rp 12.5Rb") share the rest without touching.
+constexpr float kLabelX = 2, kLabelWidth = 128;
+constexpr float kAmountX = 132, kAmountStep = 47, kAmountWidth = 45;
 
 platform::TextFormat cellFormat() {
     return DX_Panel::textFormat(kSize, platform::HorizontalAlign::Left, panel_layout::kWhite,
@@ -39,6 +41,8 @@ DX_ListExtraBonus::DX_ListExtraBonus()
               {cellWidth(6), kBounds.height, "", cellFormat()},
               {cellWidth(7), kBounds.height, "", cellFormat()}}} {
     for (std::size_t k = 0; k < CELLS; ++k) {
+        // A text longer than its cell shrinks instead of running into the next one.
+        cells_[k].setShrinkToFit(true);
         place(cells_[k], cellX(k), 0);
     }
 }
