@@ -2,6 +2,7 @@
 
 #include "components/DX_ViewInGameRules.h"
 #include "core/DX_MVC.h"
+#include "elements/DX_PanelLayout.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
 #include "engine/managers/RG_ScreenManager.h"
@@ -12,8 +13,11 @@
 namespace {
 
 constexpr double PANEL_SECONDS = 0.25;
-constexpr platform::Rect TITLE{0, 12, 480, 36};
-constexpr float TITLE_SIZE = 28;
+/// The title stands on the title line of every working-area view, in their pale yellow, and
+/// so above the sport theme's crowd rather than across it.
+constexpr platform::Rect TITLE{0, panel_layout::kTitleY, panel_layout::kWidth, panel_layout::kTitleHeight};
+constexpr float TITLE_SIZE = panel_layout::kTitleSize;
+constexpr std::uint32_t TITLE_COLOR = panel_layout::kPaleYellow;
 constexpr float BUTTON_TEXT_SIZE = 18;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 // The two slots side by side, each a table button over its "KELUAR".
@@ -22,10 +26,10 @@ constexpr platform::Rect TABLE_FACE{0, 64, 180, 76};
 constexpr platform::Rect LEAVE_FACE{0, 152, 180, 34};
 constexpr float DIMMED = 0.5f;
 
-platform::TextFormat centred(float size) {
+platform::TextFormat centred(float size, std::uint32_t color = WHITE) {
     platform::TextFormat format;
     format.size = size;
-    format.color = WHITE;
+    format.color = color;
     format.horizontal = platform::HorizontalAlign::Center;
     format.vertical = platform::VerticalAlign::Center;
     return format;
@@ -55,7 +59,7 @@ DX_ViewChoseTable::DX_ViewChoseTable(platform::Point hidden, platform::Point sho
       model_(RG_Root::MVC->modelGame),
       controller_(RG_Root::MVC->controllerGame),
       modelUser_(RG_Root::MVC->modelUser),
-      title_(TITLE.width, TITLE.height, "Pilih Meja", centred(TITLE_SIZE)) {
+      title_(TITLE.width, TITLE.height, "Pilih Meja", centred(TITLE_SIZE, TITLE_COLOR)) {
     setPivot(240, 120);
     title_.setPosition(TITLE.x, TITLE.y);
     title_.setTouchable(false);

@@ -11,6 +11,7 @@
 #include "network/DX_Request.h"
 #include "platform/display/Input.h"
 #include "platform/tween/Animator.h"
+#include "themes/DX_Theme.h"
 #include "tools/DX_Messages.h"
 
 namespace {
@@ -159,7 +160,7 @@ void DX_ViewTableList::setInitialButton() {
         auto button = std::make_unique<DX_Button>("Small", names[i]);
         button->setName(typeId(settings_, names[i]));
         button->label().setFontSize(kTypeLabelSize);
-        button->label().setColor(button->name() == _currentButtonID ? LABEL_RED : LABEL_WHITE);
+        colourLabel(*button, button->name() == _currentButtonID ? LABEL_RED : LABEL_WHITE);
         button->setPosition(static_cast<float>(i) * (kButtonWidth + kStripGap),
                             (kStrip.height - kButtonHeight) / 2);
         _buttonContainer.content().addChild(*button);
@@ -188,7 +189,7 @@ void DX_ViewTableList::buttonHandler(platform::Event& event) {
     }
     DX_Button& button = **tapped;
     for (auto& b : _buttons) {
-        b->label().setColor(LABEL_WHITE);
+        colourLabel(*b, LABEL_WHITE);
     }
     const std::string id = button.name();
     RG_Root::MVC->controllerInfo.setLatestTableType(id);
@@ -204,7 +205,7 @@ void DX_ViewTableList::buttonHandler(platform::Event& event) {
     }
     history_.setVisible(false);
     _currentButtonID = id;
-    button.label().setColor(LABEL_RED);
+    colourLabel(button, LABEL_RED);
 }
 
 void DX_ViewTableList::refreshTable() {
@@ -259,7 +260,18 @@ void DX_ViewTableList::showRecords(std::vector<DX_ListRecord> records) {
 
 void DX_ViewTableList::setFilterLabel(const char* text, std::uint32_t color) {
     filter_.label().setText(text);
-    filter_.label().setColor(color);
+    colourLabel(filter_, color);
+}
+
+void DX_ViewTableList::colourLabel(DX_Button& button, std::uint32_t color) {
+    button.label().setColor(color);
+    const DX_Theme* theme =
+        RG_Root::themeManager != nullptr ? RG_Root::themeManager->currentTheme() : nullptr;
+    const std::string outlined = theme != nullptr ? theme->font_2.name : std::string{};
+    const std::string face = color == LABEL_RED && !outlined.empty() ? outlined : currentThemeFont();
+    if (!face.empty()) {
+        button.label().setFontName(face);
+    }
 }
 
 void DX_ViewTableList::setOffset(std::int32_t value) {
@@ -467,7 +479,9 @@ void DX_ViewTableList::applyTheme() {
     }
     for (auto& button : _buttons) {
         button->applyTheme();
+        colourLabel(*button, button->label().color());
     }
+    colourLabel(filter_, filter_.label().color());
     page_.setFontName(currentThemeFont());
     _listTable.applyTheme();
 }

@@ -15,17 +15,24 @@ constexpr float kSupSize = 6;
 constexpr float kNumberX = 1, kNumberWidth = 27;
 constexpr float kPlayerX = 28, kPlayerWidth = 85;
 constexpr float kRewardX = 113, kRewardWidth = 27;
+/// A bonus keeps this much of its column clear, so that neighbouring numbers never touch.
+constexpr float kRewardGap = 3;
 constexpr float kCellX = 221, kCellStep = 30;
 /// The bet count sits at the top of its cell, right of the hand's short name.
 constexpr float kSupX = 23, kSupY = 0, kSupWidth = 8, kSupHeight = 8;
 
-platform::TextFormat format(float size, std::uint32_t color = 0x000000) {
+platform::TextFormat format(float size, std::uint32_t color = 0x000000,
+                            platform::HorizontalAlign align = platform::HorizontalAlign::Left) {
     platform::TextFormat f;
     f.font = kFont;
     f.size = size;
     f.color = color;
-    f.horizontal = platform::HorizontalAlign::Left;
+    f.horizontal = align;
     return f;
+}
+
+platform::TextFormat bonusFormat() {
+    return format(kTextSize, DX_ListTable::BONUS_GREEN, platform::HorizontalAlign::Right);
 }
 
 }  // namespace
@@ -34,10 +41,10 @@ DX_ListTable::DX_ListTable(std::uint32_t defaultColor, std::uint32_t selectedCol
     : DX_ListRow(kBounds, defaultColor, selectedColor, kTexture),
       _number(kNumberWidth, kBounds.height, "", format(kTextSize)),
       _player(kPlayerWidth, kBounds.height, "", format(kTextSize)),
-      _rewards{{{kRewardWidth, kBounds.height, "", format(kTextSize, BONUS_GREEN)},
-                {kRewardWidth, kBounds.height, "", format(kTextSize, BONUS_GREEN)},
-                {kRewardWidth, kBounds.height, "", format(kTextSize, BONUS_GREEN)},
-                {kRewardWidth, kBounds.height, "", format(kTextSize, BONUS_GREEN)}}},
+      _rewards{{{kRewardWidth - kRewardGap, kBounds.height, "", bonusFormat()},
+                {kRewardWidth - kRewardGap, kBounds.height, "", bonusFormat()},
+                {kRewardWidth - kRewardGap, kBounds.height, "", bonusFormat()},
+                {kRewardWidth - kRewardGap, kBounds.height, "", bonusFormat()}}},
       _combinationSup{{{kSupWidth, kSupHeight, "", format(kSupSize)},
                        {kSupWidth, kSupHeight, "", format(kSupSize)},
                        {kSupWidth, kSupHeight, "", format(kSupSize)},
@@ -49,6 +56,10 @@ DX_ListTable::DX_ListTable(std::uint32_t defaultColor, std::uint32_t selectedCol
     place(_number, kNumberX, 0);
     place(_player, kPlayerX, 0);
     for (std::size_t i = 0; i < _rewards.size(); ++i) {
+        // Numbers stand right-aligned; the bonuses of the dearer types run to five digits
+        // and shrink into their column instead of running into the next.
+        _rewards[i].setWordWrap(false);
+        _rewards[i].setShrinkToFit(true);
         place(_rewards[i], kRewardX + kRewardWidth * static_cast<float>(i), 0);
     }
     for (std::size_t k = 0; k < _combinations.size(); ++k) {

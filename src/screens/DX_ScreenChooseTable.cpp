@@ -6,14 +6,17 @@
 
 namespace {
 
-std::unique_ptr<RG_Component> centredView() {
+// The view stands where the main screen shows it, on the 480 by 240 area below the bar's
+// place, so that its title keeps clear of the sport theme's crowd here too.
+constexpr platform::Point kViewLocation{240, 150};
+constexpr platform::Point kViewPivot{240, 120};
+
+std::unique_ptr<RG_Component> placedView() {
     std::unique_ptr<RG_Component> view = makeMainAreaView(DX_MenubarMenu::NAME_CHOOSE_TABLE);
     if (view) {
-        const platform::Rect box = view->localBounds();
-        const platform::Point centre{240, 135};
-        view->setPivot(box.x + box.width / 2, box.y + box.height / 2);
-        view->setDefaultLocationHidden(centre);
-        view->setDefaultLocationShown(centre);
+        view->setPivot(kViewPivot.x, kViewPivot.y);
+        view->setDefaultLocationHidden(kViewLocation);
+        view->setDefaultLocationShown(kViewLocation);
     }
     return view;
 }
@@ -21,4 +24,4 @@ std::unique_ptr<RG_Component> centredView() {
 }  // namespace
 
 DX_ScreenChooseTable::DX_ScreenChooseTable()
-    : DX_SingleViewScreen(centredView(), DX_CoreMobile::BACKGROUND_ALT2, false) {}
+    : DX_SingleViewScreen(placedView(), DX_CoreMobile::BACKGROUND_ALT2, false) {}

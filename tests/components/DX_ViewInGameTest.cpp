@@ -42,7 +42,7 @@ TEST_F(GameTable, TheArrowsChooseTheNextBetWithinItsLimits) {
     EXPECT_FALSE(view->buttonUpBet().enabled());
     EXPECT_TRUE(view->buttonDownBet().enabled());
     for (const char* expected : {"40", "30", "20", "10", "10"}) {
-        stage.tap({17, 207});  // the down arrow
+        tapDownArrow();
         EXPECT_EQ(view->incrementalBet().text(), expected);
     }
     EXPECT_FALSE(view->buttonDownBet().enabled());
@@ -223,6 +223,30 @@ TEST_F(GameTable, ShowingTheTableAgainDealsTheRoundFromTheModel) {
     EXPECT_EQ(view->card(0).image().y(), 0);
     EXPECT_EQ(view->card(2).image().y(), 0);
     EXPECT_FALSE(view->isBusy());
+}
+
+// The table's background draws its felt inside a gold line at x 12 and 468 and its bottom
+// bar ending at y 228 (view points); nothing the player reads may cross them.
+TEST_F(GameTable, EverythingShownStaysInsideTheFelt) {
+    constexpr platform::Rect felt{12, 0, 456, 228};
+    game().setGreenBonuses({12750, 26250, 56120, 129870});
+    game().setRedBonusTop(1000);
+    game().setExtraBonus(3500);
+    game().setHandBonus(26);  // the longest hand name
+    dealOut(20, 50);
+    stage.step(0.5);
+    for (const platform::DisplayObject* child : view->children()) {
+        if (!child->visible() || child->alpha() == 0) {
+            continue;  // the transparent tap areas
+        }
+        const platform::Rect b = child->bounds(view.get());
+        EXPECT_GE(b.x, felt.x) << b.x << "," << b.y;
+        EXPECT_LE(b.right(), felt.right()) << b.x << "," << b.y;
+        EXPECT_GE(b.y, felt.y) << b.x << "," << b.y;
+        EXPECT_LE(b.bottom(), felt.bottom()) << b.x << "," << b.y;
+    }
+    EXPECT_TRUE(view->extraBonusRow().visible());
+    EXPECT_EQ(view->extraBonusRow().label().layout().lines, 1);
 }
 
 }  // namespace

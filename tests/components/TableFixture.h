@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "components/DX_ViewInGame.h"
+#include "components/DX_ViewInGameLayout.h"
 #include "core/DX_MVC.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
@@ -80,9 +81,13 @@ public:
     DX_ControllerUser& user() { return mvc.controllerUser; }
     DX_ModelGame& model() { return mvc.modelGame; }
 
-    // BET covers stage (445, 150) and DEAL stage (445, 205).
-    void tapBet() { stage.tap({445, 150}); }
-    void tapDeal() { stage.tap({445, 205}); }
+    // The controls are tapped in their middle; the view stands 30 points below the stage's top.
+    void tapBet() { tapMiddleOf(table_layout::BET_BUTTON); }
+    void tapDeal() { tapMiddleOf(table_layout::DEAL_BUTTON); }
+    void tapDownArrow() { tapMiddleOf(table_layout::ARROW_DOWN); }
+    void tapMiddleOf(const platform::Rect& control) {
+        stage.tap({control.x + control.width / 2, 30 + control.y + control.height / 2});
+    }
     /// Anywhere over the cards.
     void tapTable() { stage.tap({270, 160}); }
 
