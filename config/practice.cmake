@@ -13,17 +13,16 @@ set(VARNO_SITECODE_MORNA "MORNAPRACTICE001")
 set(VARNO_SITECODE_QUELLAN "QUELLANPRACTICE1")
 set(VARNO_SERVICE_NAMESPACE "http://ws.varno.example/")
 
-# The three addresses of the practice server are cache entries, so that a second practice
-# server on another port can be named on the command line (-DVARNO_TEST_UPDATE_SERVER=...).
-set(VARNO_TEST_UPDATE_SERVER "127.0.0.1:8477" CACHE STRING "host:port of the practice update server")
+# The port of the practice server on 127.0.0.1; a second build that plays beside the first
+# takes another with -DVARNO_PRACTICE_PORT=N.
+set(VARNO_PRACTICE_PORT 8477 CACHE STRING "Port of the practice server on 127.0.0.1")
+set(VARNO_TEST_UPDATE_SERVER "127.0.0.1:${VARNO_PRACTICE_PORT}")
 set(VARNO_MORNA_CDN_HOST "cdn.morna.invalid")
 set(VARNO_MORNA_MIRROR_HOST "mirror.morna.invalid")
 set(VARNO_QUELLAN_CDN_HOST "cdn.quellan.invalid")
 set(VARNO_QUELLAN_MIRROR_HOST "mirror.quellan.invalid")
-set(VARNO_DESKTOP_UPDATE_URL_1 "http://127.0.0.1:8477/share/one/version.txt?dl=1" CACHE STRING
-    "First update-properties URL of the desktop build")
-set(VARNO_DESKTOP_UPDATE_URL_2 "http://127.0.0.1:8477/share/two/version.txt" CACHE STRING
-    "Second update-properties URL of the desktop build")
+set(VARNO_DESKTOP_UPDATE_URL_1 "http://127.0.0.1:${VARNO_PRACTICE_PORT}/share/one/version.txt?dl=1")
+set(VARNO_DESKTOP_UPDATE_URL_2 "http://127.0.0.1:${VARNO_PRACTICE_PORT}/share/two/version.txt")
 set(VARNO_CHAT_ADDRESS "chat.morna.invalid")
 set(VARNO_CHAT_WORKGROUP "pemain@chat.morna.invalid")
 set(VARNO_LOCAL_CHAT_ADDRESS "127.0.0.1")

@@ -124,6 +124,16 @@ Node errorEntries(Node container, int errorCode, const std::string& message) {
     return container;
 }
 
+// The first "errorCode" entry of a reply, searched depth first; 0 when there is none.
+int errorCodeOf(const Node& node) {
+    if (node.name == "entry" && node.children.size() == 2 && node.children[0].text == "errorCode")
+        return toInt(node.children[1].text);
+    for (const Node& child : node.children)
+        if (const int found = errorCodeOf(child))
+            return found;
+    return 0;
+}
+
 Node rowMap(std::vector<Node> values) {
     // A database row: the client reads children 4 and 6.
     Node row = wire::map({wire::str("row"), wire::integer(0), wire::str("c1"), wire::str("c2")});
@@ -168,6 +178,8 @@ struct PracticeServer::State {
     Room room;
     std::map<std::string, Account> accounts;
     std::map<std::string, std::string> sessions;  // token -> account ID
+    // The account that the call being answered is for, once its session or login is found.
+    const Account* served = nullptr;
     std::map<std::string, std::deque<ForcedError>> forcedErrors;
     std::map<std::pair<std::string, int>, std::vector<Card>> stackedDecks;
     std::optional<std::string> captcha;
@@ -194,7 +206,9 @@ struct PracticeServer::State {
         const auto it = sessions.find(token);
         if (token.empty() || it == sessions.end())
             return nullptr;
-        return &accounts.at(it->second);
+        Account* account = &accounts.at(it->second);
+        served = account;
+        return account;
     }
 
     static Seat* seat(Account& account, const std::string& subToken) {
@@ -251,6 +265,7 @@ struct PracticeServer::State {
         }
         auto [it, registered] = accounts.try_emplace(userId);
         Account& account = it->second;
+        served = &account;
         if (registered) {
             account.id = userId;
             account.password = typed;
@@ -839,12 +854,21 @@ struct PracticeServer::State {
                     wire::fault("Client", "No method '" + call->method + "' in this service.")};
         const Shape shape = found->second.shape;
         Node result;
+        served = nullptr;
         if (auto forced = forcedErrors.find(call->method);
             forced != forcedErrors.end() && !forced->second.empty()) {
             result = shaped(shape, forced->second.front().code, forced->second.front().message);
             forced->second.pop_front();
         } else {
             result = answer(*call, shape);
+        }
+        if (options.onServed) {
+            Served report{call->method, errorCodeOf(result), {}, {}};
+            if (served != nullptr) {
+                report.userId = served->id;
+                report.credit = served->credit;
+            }
+            options.onServed(report);
         }
         const std::string body = shape == Shape::Compressed
                                      ? wire::compressedReply(call->method, kNamespace, result)

@@ -25,11 +25,21 @@ struct Reply {
     std::string body;
 };
 
+/// What one SOAP call did, for a log of the calls served.
+struct Served {
+    std::string method;
+    int errorCode = 0;              ///< The reply's error code; 0 when it carries none.
+    std::string userId;             ///< The player the call was for; empty when no session was found.
+    std::optional<int64_t> credit;  ///< That player's credit once the call is done.
+};
+
 struct Options {
     uint64_t seed = 1;
     int port = 8477;  ///< The port that the properties file names for the game server.
     /// Milliseconds since the Unix epoch; the system clock when empty.
     std::function<int64_t()> clock;
+    /// Told of every SOAP call that named a known method, after it was answered.
+    std::function<void(const Served&)> onServed = {};
 };
 
 /// The practice game server without its sockets: a request goes in, a reply comes out. Play

@@ -7,8 +7,10 @@
 #include <sys/socket.h>
 
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <random>
+#include <string>
 
 int main(int argc, char** argv) {
     CLI::App app{
@@ -17,9 +19,32 @@ int main(int argc, char** argv) {
     uint64_t seed = std::random_device{}();
     app.add_option("--port", port, "TCP port on 127.0.0.1 to listen on")->check(CLI::Range(1, 65535));
     app.add_option("--seed", seed, "Seed of the shuffles, tokens and the room (random when not given)");
+    std::string logPath;
+    app.add_option("--log", logPath,
+                   "File to append one line to for every SOAP call served: the method, the error code, "
+                   "the player and their credit after the call");
     CLI11_PARSE(app, argc, argv);
 
-    practice::PracticeServer core({.seed = seed, .port = port, .clock = {}});
+    std::FILE* log = nullptr;
+    if (!logPath.empty()) {
+        log = std::fopen(logPath.c_str(), "a");
+        if (log == nullptr) {
+            std::fprintf(stderr, "varno-practice-server: cannot open the log file %s for appending.\n",
+                         logPath.c_str());
+            return 1;
+        }
+    }
+    std::function<void(const practice::Served&)> onServed;
+    if (log != nullptr) {
+        // Each line is flushed at once, so that a reader sees a call as soon as it is answered.
+        onServed = [log](const practice::Served& served) {
+            const std::string credit = served.credit ? std::to_string(*served.credit) : "-";
+            std::fprintf(log, "%s error=%d user=%s credit=%s\n", served.method.c_str(), served.errorCode,
+                         served.userId.empty() ? "-" : served.userId.c_str(), credit.c_str());
+            std::fflush(log);
+        };
+    }
+    practice::PracticeServer core({.seed = seed, .port = port, .clock = {}, .onServed = onServed});
     // The listener serves on a pool of threads; the core is served one request at a time.
     std::mutex lock;
     httplib::Server server;

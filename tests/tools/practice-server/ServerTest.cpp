@@ -20,9 +20,14 @@ std::vector<Card> cardsOf(const pugi::xml_node& list) {
 
 class PracticeServerTest : public ::testing::Test {
 protected:
-    PracticeServer server{{.seed = 11, .port = 8477, .clock = [] {
-                               return kNow;
-                           }}};
+    std::vector<Served> served;
+    PracticeServer server{{.seed = 11,
+                           .port = 8477,
+                           .clock = [] { return kNow; },
+                           .onServed =
+                               [this](const Served& s) {
+                                   served.push_back(s);
+                               }}};
     PracticeClient player{server};
 
     // The tables of a type, split into free ones and those another player sits at.
@@ -271,4 +276,35 @@ TEST_F(PracticeServerTest, ScenariosCanDemandACaptchaAndForceAnErrorCode) {
     EXPECT_EQ(inner.code(), -24);
     EXPECT_EQ(inner.text("errorMessage"), "Daftar meja ditutup.");
     EXPECT_TRUE(player.call("InfoConverter", "userOpenTableList", {player.token}).has("typeIdNamesAndRanks"));
+}
+
+TEST_F(PracticeServerTest, EveryCallIsReportedWithItsErrorCodePlayerAndCreditAfterwards) {
+    ASSERT_EQ(player.login("pemain07", "rahasia").code(), 0);
+    EXPECT_EQ(player.login("pemain07", "salah").code(), 3);
+    server.forceNextError("requestCreditBalance", 7, "Dipaksa.");
+    player.call("InfoConverter", "requestCreditBalance", {player.token});
+    player.call("InfoConverter", "requestCreditBalance", {std::string("not-a-session")});
+    auto seat = sit(tablesOfType("2").first.at(0));  // 10c: first bet 10, one credit per unit
+    ASSERT_EQ(player.bet(seat, 10).code(), 0);
+    server.handle({"POST", "/varno/InfoConverter", "", envelope("noSuchMethod", {})});
+
+    struct Row {
+        std::string method;
+        int errorCode;
+        std::string userId;
+        std::optional<int64_t> credit;
+    };
+    const std::vector<Row> expected{
+        {"playerLogin", 0, "pemain07", 100000},        {"playerLogin", 3, "pemain07", 100000},
+        {"requestCreditBalance", 7, "", std::nullopt},  // a forced error touches no account
+        {"requestCreditBalance", 1, "", std::nullopt}, {"userSelectTablesType", 0, "pemain07", 100000},
+        {"userSelectTable1", 0, "pemain07", 100000},   {"userPlaceBet", 0, "pemain07", 100000 - 10},
+    };
+    ASSERT_EQ(served.size(), expected.size()) << "an unknown method is not reported";
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(served[i].method, expected[i].method) << i;
+        EXPECT_EQ(served[i].errorCode, expected[i].errorCode) << i;
+        EXPECT_EQ(served[i].userId, expected[i].userId) << i;
+        EXPECT_EQ(served[i].credit, expected[i].credit) << i;
+    }
 }
