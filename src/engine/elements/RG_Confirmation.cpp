@@ -1,5 +1,7 @@
 #include "engine/elements/RG_Confirmation.h"
 
+#include "engine/tools/RG_TextFormat.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -156,23 +158,11 @@ void RG_Confirmation::setNoBtnBounds(platform::Rect r) {
     centrePivot();
 }
 
-namespace {
-void format(platform::TextField& field, const std::string& font, float size, std::uint32_t colour,
-            platform::HorizontalAlign horizontal, platform::VerticalAlign vertical) {
-    field.setFontName(font);
-    field.setFontSize(size);
-    field.setColor(colour);
-    field.setHorizontalAlign(horizontal);
-    field.setVerticalAlign(vertical);
-    field.setShrinkToFit(true);
-}
-}  // namespace
-
 void RG_Confirmation::setTitleTextFormat(const std::string& font, float size, std::uint32_t colour,
                                          platform::HorizontalAlign horizontal,
                                          platform::VerticalAlign vertical,
                                          std::optional<platform::Rect> bounds) {
-    format(title_, font, size, colour, horizontal, vertical);
+    formatShrinkingText(title_, font, size, colour, horizontal, vertical);
     if (bounds) {
         setTitleBounds(*bounds);
     }
@@ -182,7 +172,7 @@ void RG_Confirmation::setDescriptionTextFormat(const std::string& font, float si
                                                platform::HorizontalAlign horizontal,
                                                platform::VerticalAlign vertical,
                                                std::optional<platform::Rect> bounds) {
-    format(description_, font, size, colour, horizontal, vertical);
+    formatShrinkingText(description_, font, size, colour, horizontal, vertical);
     if (bounds) {
         setDescBounds(*bounds);
     }

@@ -1,5 +1,7 @@
 #include "engine/elements/RG_Notification.h"
 
+#include "engine/tools/RG_TextFormat.h"
+
 #include "engine/base/RG_Platform.h"
 #include "engine/base/RG_Root.h"
 #include "platform/display/Stage.h"
@@ -36,16 +38,6 @@ void place(platform::DisplayObject& object, const platform::Rect& r) {
     object.setPosition(r.x, r.y);
     object.setWidth(r.width);
     object.setHeight(r.height);
-}
-
-void format(platform::TextField& field, const std::string& font, float size, std::uint32_t colour,
-            platform::HorizontalAlign horizontal, platform::VerticalAlign vertical) {
-    field.setFontName(font);
-    field.setFontSize(size);
-    field.setColor(colour);
-    field.setHorizontalAlign(horizontal);
-    field.setVerticalAlign(vertical);
-    field.setShrinkToFit(true);
 }
 
 // The hold runs on the display list's clock; before the scene exists there is only the ticker.
@@ -136,7 +128,7 @@ void RG_Notification::setTitleTextFormat(const std::string& font, float size, st
                                          platform::HorizontalAlign horizontal,
                                          platform::VerticalAlign vertical,
                                          std::optional<platform::Rect> bounds) {
-    format(title_, font, size, colour, horizontal, vertical);
+    formatShrinkingText(title_, font, size, colour, horizontal, vertical);
     if (bounds) {
         setTitleBounds(*bounds);
     }
@@ -146,7 +138,7 @@ void RG_Notification::setDescriptionTextFormat(const std::string& font, float si
                                                platform::HorizontalAlign horizontal,
                                                platform::VerticalAlign vertical,
                                                std::optional<platform::Rect> bounds) {
-    format(description_, font, size, colour, horizontal, vertical);
+    formatShrinkingText(description_, font, size, colour, horizontal, vertical);
     if (bounds) {
         setDescriptionBounds(*bounds);
     }

@@ -1,5 +1,7 @@
 #include "engine/elements/RG_Tooltip.h"
 
+#include "engine/tools/RG_TextFormat.h"
+
 namespace {
 // The client's tooltip.
 constexpr platform::Rect kTooltipGrid{8, 8, 8, 8};
@@ -16,15 +18,6 @@ void place(platform::DisplayObject& object, const platform::Rect& r) {
     object.setHeight(r.height);
 }
 
-void format(platform::TextField& field, const std::string& font, float size, std::uint32_t colour,
-            platform::HorizontalAlign horizontal, platform::VerticalAlign vertical) {
-    field.setFontName(font);
-    field.setFontSize(size);
-    field.setColor(colour);
-    field.setHorizontalAlign(horizontal);
-    field.setVerticalAlign(vertical);
-    field.setShrinkToFit(true);
-}
 }  // namespace
 
 RG_Tooltip::RG_Tooltip(platform::Texture texture, platform::Rect grid, platform::Rect titleBounds,
@@ -71,7 +64,7 @@ void RG_Tooltip::setDimension(float width, float height) {
 
 void RG_Tooltip::setTitle(const std::string& text, const std::string& font, float size, std::uint32_t colour,
                           platform::HorizontalAlign horizontal, platform::VerticalAlign vertical) {
-    format(title_, font, size, colour, horizontal, vertical);
+    formatShrinkingText(title_, font, size, colour, horizontal, vertical);
     title_.setText(text);
     setTitleBounds(titleBounds_);
 }
@@ -79,7 +72,7 @@ void RG_Tooltip::setTitle(const std::string& text, const std::string& font, floa
 void RG_Tooltip::setDescription(const std::string& text, const std::string& font, float size,
                                 std::uint32_t colour, platform::HorizontalAlign horizontal,
                                 platform::VerticalAlign vertical) {
-    format(description_, font, size, colour, horizontal, vertical);
+    formatShrinkingText(description_, font, size, colour, horizontal, vertical);
     description_.setText(text);
     setDescriptionBounds(descriptionBounds_);
 }
