@@ -11,7 +11,7 @@ struct DX_Button::Type {
     float faceHeight;
     float fontSize;
     const char* upTexture;    ///< Also the pressed picture.
-    const char* overTexture;  ///< Also the disabled picture.
+    const char* overTexture;  ///< Also the disabled picture, dimmed.
 };
 
 namespace {
@@ -19,6 +19,9 @@ namespace {
 // The label keeps this margin from either side of the face and is centred on it.
 constexpr float kLabelMargin = 6;
 constexpr std::uint32_t kLabelColor = 0xFFFFFF;
+// The disabled state shares its picture with the pointer's; dimmed, with its label, it reads
+// as out of reach instead of lit up.
+constexpr float kDisabledAlpha = 0.45f;
 
 }  // namespace
 
@@ -52,6 +55,7 @@ DX_Button::DX_Button(const std::string& type, const std::string& label)
     label_.setPosition(kLabelMargin, 0);
     label_.setTouchable(false);
     contents().addChild(label_);
+    setAlphaWhenDisabled(kDisabledAlpha);
     fetchTextures();
 }
 

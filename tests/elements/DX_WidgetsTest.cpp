@@ -96,6 +96,23 @@ TEST_F(WidgetsTest, AButtonFetchesItsTexturesAndFontFromTheCurrentTheme) {
     EXPECT_EQ(button.stateName(), "ON");
 }
 
+// Pointer and disabled share the "_2" picture; only the disabled face is dimmed.
+TEST_F(WidgetsTest, AButtonUnderThePointerLooksUnlikeADisabledOne) {
+    DX_Button button("Small", "BET");
+    stage.stage.addChild(button);
+    const platform::Sprite& face = *button.image().parent();
+    const auto over = currentThemeTexture("IMG_ButtonSmall_2").id();
+    stage.stage.mouseHover({10, 10});
+    ASSERT_EQ(button.state(), platform::ButtonState::Over);
+    EXPECT_EQ(button.image().texture().id(), over);
+    EXPECT_FLOAT_EQ(face.alpha(), 1);
+    button.setEnabled(false);
+    EXPECT_EQ(button.image().texture().id(), over);
+    EXPECT_LT(face.alpha(), 0.6f);
+    button.setEnabled(true);
+    EXPECT_FLOAT_EQ(face.alpha(), 1);
+}
+
 TEST_F(WidgetsTest, ACheckBoxTogglesItsMark) {
     DX_CheckBox box("INGAT SAYA");
     EXPECT_FALSE(box.isToggled);

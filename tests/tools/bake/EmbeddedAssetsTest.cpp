@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -223,7 +225,27 @@ TEST(EmbeddedAssets, EveryThemeHoldsTheTexturesAndFontsTheClientAsksFor) {
     }
 }
 
-TEST(EmbeddedAssets, EveryThemeHoldsFiveSoundsThatStartAndEndInSilence) {
+// How loud a sound is to the ear: the RMS level, in dB, of its loudest 400 ms, a shorter sound
+// counting as padded with silence.
+double loudness(const std::vector<std::int16_t>& samples, int rate) {
+    const std::size_t window = static_cast<std::size_t>(rate) * 2 / 5;
+    std::vector<double> sums(samples.size() + 1, 0);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sums[i + 1] = sums[i] + double(samples[i]) * samples[i];
+    }
+    double loudest = 0;
+    for (std::size_t start = 0; start == 0 || start + window <= samples.size(); start += rate / 100) {
+        const std::size_t end = std::min(start + window, samples.size());
+        loudest = std::max(loudest, sums[end] - sums[start]);
+    }
+    return 10 * std::log10(loudest / double(window) / (32768.0 * 32768.0) + 1e-12);
+}
+
+TEST(EmbeddedAssets, EveryThemeHoldsFiveLevelSoundsThatStartAndEndInSilence) {
+    // Every sound of both themes plays at about one loudness, whatever its length or peak; the
+    // baker weights the loudness like the ear, which this plain measure does not, hence the margin.
+    double quietest = 0;
+    double loudest = -200;
     for (const Theme& theme : kThemes) {
         for (const char* sound : {"bet", "click", "counter", "lose", "win"}) {
             const std::string path = theme.name + "/sounds/" + sound + ".wav";
@@ -235,8 +257,12 @@ TEST(EmbeddedAssets, EveryThemeHoldsFiveSoundsThatStartAndEndInSilence) {
             // A sound that ends away from zero clicks; the counter loops, so both ends must meet.
             EXPECT_LT(std::abs(wave.samples.front()), 200);
             EXPECT_LT(std::abs(wave.samples.back()), 200);
+            const double level = loudness(wave.samples, wave.rate);
+            quietest = std::min(quietest, level);
+            loudest = std::max(loudest, level);
         }
     }
+    EXPECT_LT(loudest - quietest, 5) << "from " << quietest << " to " << loudest << " dB";
 }
 
 TEST(EmbeddedAssets, EveryThemeMovesItsFiveArmaturesWithTexturesItHas) {
