@@ -132,8 +132,9 @@ std::string Screen::notice() const {
 
 Player::Player()
     : server(practice::Options{kSeed, 8477,
-                               [this] {
-                                   return kServerEpochMs + (time_ ? time_->milliseconds() : 0);
+                               [this] { return kServerEpochMs + (time_ ? time_->milliseconds() : 0); },
+                               [this](const practice::Served& call) {
+                                   served.push_back(call);
                                }}),
       http(server, mainThread),
       client([] { return std::make_unique<DX_CoreMobile>(); }, practiceBuild(), {&http, &mainThread}),
@@ -158,22 +159,41 @@ void Player::type(const std::string& text) {
     }
 }
 
-void Player::logIn(const std::string& id, const std::string& password, const std::string& nickname) {
+void Player::fill(const std::string& fieldName, const std::string& text) {
+    const platform::DisplayObject* field = nullptr;
+    visit(client.stage(), [&](const platform::DisplayObject& object) {
+        if (object.name() == fieldName && dynamic_cast<const platform::TextInput*>(&object) != nullptr) {
+            field = &object;
+        }
+    });
+    ASSERT_NE(field, nullptr) << "no field \"" << fieldName << "\" on screen";
+    client.tap(*field);
+    platform::KeyPress selectAll;
+    selectAll.keyCode = 'A';
+    selectAll.ctrl = true;
+    client.stage().keyDown(selectAll);
+    client.press(platform::Key::Backspace);
+    type(text);
+}
+
+void Player::submitLogin(const std::string& id, const std::string& password) {
     id_ = id;
-    step(kSettle);
-    tap("ID Pemain");
-    type(id);
-    tap("Kata Sandi");
-    type(password);
+    // A form left from a failed attempt still holds its texts, so each field is cleared first.
+    fill("inputUsername", id);
+    fill("inputPassword", password);
     tap("MASUK");
+}
+
+void Player::logIn(const std::string& id, const std::string& password, const std::string& nickname) {
+    step(kSettle);
+    submitLogin(id, password);
     step(kSettle);
     if (RG_Root::screenManager->currentAlias() == "screen_announcement") {
         tap("OK");
         step(kSettle);
     }
     if (RG_Root::screenManager->currentAlias() == "screen_nickname") {
-        tap("Nama Samaran");
-        type(nickname);
+        fill("inputNickname", nickname);
         tap("OK");
         step(kSettle);
         tap("OK");  // the notice that the nickname is saved

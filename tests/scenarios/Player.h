@@ -53,10 +53,14 @@ public:
     void step(std::int64_t ms) { client.step(ms); }
     /// Types into the field that has the focus.
     void type(const std::string& text);
+    /// Taps the text field of this name, clears it and types the text.
+    void fill(const std::string& fieldName, const std::string& text);
 
     /// Time enough for a screen, a view or a dialog to arrive, with the server's reply.
     static constexpr std::int64_t kSettle = 2000;
 
+    /// Fills the login form with this ID and password and presses MASUK.
+    void submitLogin(const std::string& id, const std::string& password);
     /// From the start to the login screen, a login with this ID and password, through the
     /// announcement, and, for a new player, the nickname setup.
     void logIn(const std::string& id, const std::string& password, const std::string& nickname = "Budi");
@@ -85,6 +89,8 @@ private:
     const platform::Clock* time_ = nullptr;
 
 public:
+    /// Every SOAP call the server answered, in order.
+    std::vector<practice::Served> served;
     practice::PracticeServer server;
     platform::MainThreadQueue mainThread;
     testing_support::PracticeServerHttp http;

@@ -193,10 +193,13 @@ void PracticeServerHttp::run(const std::shared_ptr<Exchange>& exchange) {
         return;
     }
 
+    if (failure == Failure::ErrorCode && out.method == "POST") {
+        server_.forceNextError(requests_[exchange->number].name, kErrorCode, kErrorMessage);
+    }
     const practice::Reply reply = server_.handle({out.method, pathOf(out.url), out.soapAction, out.body});
     requests_[exchange->number].reachedServer = true;
 
-    if (!failure) {
+    if (!failure || failure == Failure::ErrorCode) {
         if (platform::isSuccessStatus(reply.status)) {
             exchange->succeed(reply.body);
         } else {
@@ -221,6 +224,7 @@ void PracticeServerHttp::run(const std::shared_ptr<Exchange>& exchange) {
             break;
         case Failure::Refused:
         case Failure::Status500:
+        case Failure::ErrorCode:
             break;
     }
 }
