@@ -40,6 +40,8 @@ constexpr std::int64_t kRoundOver = 5000;
 // transport's idle time-out of a SOAP call.
 constexpr std::int64_t kPastTimeOuts = 61000;
 constexpr std::int64_t kCoarseFrame = 1000;
+// Only where the client ends up counts, not how smoothly it moves there.
+constexpr std::int64_t kFrameMs = 50;
 
 // Seven cards that make nothing: the round is lost and swept at once.
 const std::vector<Card> kLosingHand{{1, 2}, {2, 4}, {3, 6}, {4, 8}, {1, 10}, {2, 12}, {3, 3}};
@@ -117,6 +119,8 @@ std::string expectedNotice(const std::string& request, Failure how) {
 /// client must not do twice.
 class FaultyPlayThrough {
 public:
+    FaultyPlayThrough() { player.client.frameMs = kFrameMs; }
+
     Player player;
 
     /// The steps of the play-through in turn, stopping after the one that made request

@@ -8,9 +8,7 @@
 
 namespace testing_support {
 
-namespace {
-constexpr std::int64_t kFrameMs = 16;
-}
+namespace {}
 
 RG_BuildSettings practiceSettings() {
     RG_BuildSettings settings;
@@ -56,7 +54,7 @@ void ClientHarness::frame(std::int64_t ms) {
 
 void ClientHarness::step(std::int64_t ms) {
     while (ms > 0) {
-        const std::int64_t next = std::min(ms, kFrameMs);
+        const std::int64_t next = std::min(ms, frameMs);
         frame(next);
         ms -= next;
     }
