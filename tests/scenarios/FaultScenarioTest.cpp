@@ -33,9 +33,9 @@ constexpr const char* kTableType = "x10";
 constexpr const char* kTableName = "F01";
 constexpr const char* kResumedTable = "MEJA\nF01 (x10)";
 
-// Time for the cards of a bet to land, and for a lost round to be swept.
+// Time for the cards of a bet to land; how often a running round is looked at.
 constexpr std::int64_t kDealt = 1000;
-constexpr std::int64_t kRoundOver = 5000;
+constexpr std::int64_t kPoll = 100;
 // Longer than every time-out a stalled request can meet: the waiting mask's 55 s and the
 // transport's idle time-out of a SOAP call.
 constexpr std::int64_t kPastTimeOuts = 61000;
@@ -43,12 +43,16 @@ constexpr std::int64_t kCoarseFrame = 1000;
 // Only where the client ends up counts, not how smoothly it moves there.
 constexpr std::int64_t kFrameMs = 50;
 
-// Seven cards that make nothing: the round is lost and swept at once.
+// A flush in spades, which pays five times the bet and waits for the player's tap; and seven
+// cards that make nothing, a round lost and swept at once.
+const std::vector<Card> kWinningHand{{1, 2}, {2, 3}, {1, 5}, {3, 7}, {1, 9}, {1, 11}, {1, 13}};
 const std::vector<Card> kLosingHand{{1, 2}, {2, 4}, {3, 6}, {4, 8}, {1, 10}, {2, 12}, {3, 3}};
+// Long enough for the biggest count-up of these rounds.
+constexpr std::int64_t kRoundAtMost = 20000;
 
 /// The requests of the play-through, in the order the client makes them: the properties file,
 /// the login with its time token, the nickname of the new player, the catalogue, a table, one
-/// bet and the deal that ends the round, and the logout that leaves the table.
+/// won round and a lost one of a bet and a deal each, and the logout that leaves the table.
 const std::vector<std::string>& playThroughRequests() {
     static const std::vector<std::string> names{
         "/jwlegacy/morna/JWMorna77LegacyProperties.txt",
@@ -58,6 +62,8 @@ const std::vector<std::string>& playThroughRequests() {
         "userOpenTableList",
         "userSelectTablesType",
         "userSelectTable1",
+        "userPlaceBet",
+        "userPlaceBet",
         "userPlaceBet",
         "userPlaceBet",
         "playerLogout2",
@@ -87,39 +93,58 @@ std::string codeLine(int code) {
     return "\n\n(KODE ERROR : " + std::to_string(code) + ")";
 }
 
-/// The dialog the player must see once the failed request is over, "" for none.
+/// Where a run must be once its failed request is over: the dialog shown ("" for none), the
+/// screen once the player has pressed its OK, and what the client asked of the server
+/// meanwhile by itself. Nothing is ever sent again unasked.
+struct Outcome {
+    std::string notice;
+    std::string screen;
+    std::vector<std::string> followUp = {};
+};
+
 /// - A reply that did not come, came broken, or came empty where a plain reply was due: the
-///   connection is lost.
+///   connection is lost, and the login screen follows.
 /// - An empty payload of the login or of the table types changes nothing and says nothing;
-///   the player simply tries again.
+///   the player simply tries again where they are.
 /// - The logout's reply is not looked at: the login screen follows whatever it holds.
 /// - A lost properties file is fetched again from the next address, and a lost time token
 ///   leaves the login to go on with the client's own.
-/// - An error code is shown as the server sent it, with its code line except on the nickname.
-std::string expectedNotice(const std::string& request, Failure how) {
+/// - An error code is shown as the server sent it, with its code line, and ends the session;
+///   a refused nickname is shown bare and may be tried again.
+Outcome expectedOutcome(const std::string& request, Failure how) {
     const std::string errorMessage = testing_support::PracticeServerHttp::kErrorMessage;
+    const std::string errorDialog = errorMessage + codeLine(testing_support::PracticeServerHttp::kErrorCode);
+    if (request == "/varno/resources/now") {
+        return {"", "screen_announcement", {"playerLogin"}};
+    }
     if (isGet(request)) {
-        return "";
+        return {"", "screen_login", {request}};
     }
     if (request == "playerLogout2" && (how == Failure::Empty || how == Failure::ErrorCode)) {
-        return "";
+        return {"", "screen_login"};
     }
     if (how == Failure::ErrorCode) {
-        return request == "setPlayerNickname"
-                   ? errorMessage
-                   : errorMessage + codeLine(testing_support::PracticeServerHttp::kErrorCode);
+        return request == "setPlayerNickname" ? Outcome{errorMessage, "screen_nickname"}
+                                              : Outcome{errorDialog, "screen_login"};
     }
-    if (how == Failure::Empty && (request == "playerLogin" || request == "userSelectTablesType")) {
-        return "";
+    if (how == Failure::Empty && request == "playerLogin") {
+        return {"", "screen_login"};
     }
-    return DX_Messages::ERROR_DISCONNECTED_FROM_SERVER;
+    if (how == Failure::Empty && request == "userSelectTablesType") {
+        return {"", "screen_main"};
+    }
+    return {DX_Messages::ERROR_DISCONNECTED_FROM_SERVER, "screen_login"};
 }
 
 /// The player of the play-through, with a hand on every step and a record of what the
 /// client must not do twice.
 class FaultyPlayThrough {
 public:
-    FaultyPlayThrough() { player.client.frameMs = kFrameMs; }
+    /// The request with this number (none by default) fails this way.
+    explicit FaultyPlayThrough(std::size_t failedAt = SIZE_MAX, Failure how = Failure::Refused)
+        : player([&](testing_support::PracticeServerHttp& http) { http.failRequest(failedAt, how); }) {
+        player.client.frameMs = kFrameMs;
+    }
 
     Player player;
 
@@ -147,12 +172,20 @@ public:
                 player.step(Player::kSettle);
             },
             [&] {
+                player.stackNextDeck(kWinningHand);
+                tapBet("BET");
+            },
+            [&] {
+                tapBet("DEAL");
+                awaitNextRound();
+            },
+            [&] {
                 player.stackNextDeck(kLosingHand);
                 tapBet("BET");
             },
             [&] {
                 tapBet("DEAL");
-                player.step(kRoundOver);
+                awaitNextRound();
             },
             [&] { logOut(); },
         };
@@ -223,8 +256,14 @@ public:
             tapBet("BET");
         }
         tapBet("DEAL");
-        for (std::int64_t t = 0; t < kRoundOver; t += 100) {
-            player.step(100);
+        awaitNextRound();
+    }
+
+    /// Lets the round's result run, tapping to count a win as the player would, until the
+    /// table takes the next bet.
+    void awaitNextRound() {
+        for (std::int64_t t = 0; t < kRoundAtMost && !player.screen.isEnabled("BET"); t += kPoll) {
+            player.step(kPoll);
             if (player.tableWaitsForTap()) {
                 player.tapTable();
             }
@@ -237,13 +276,13 @@ public:
                RG_Root::MVC->modelComponent.currentComponent() == main->view("in_game");
     }
 
-    /// Bet requests the server refused as stale: a bet sent again after the server took it.
-    std::size_t staleBets() const {
-        std::size_t stale = 0;
+    /// Calls of this method that the server answered with this code.
+    std::size_t served(const std::string& method, int code) const {
+        std::size_t count = 0;
         for (const practice::Served& call : player.served) {
-            stale += call.method == "userPlaceBet" && call.errorCode == -22 ? 1 : 0;
+            count += call.method == method && call.errorCode == code ? 1 : 0;
         }
-        return stale;
+        return count;
     }
 
     int betTaps = 0;  ///< Taps on BET and DEAL; each may send one bet, never more.
@@ -296,7 +335,8 @@ TEST(PlayThrough, MakesTheRequestsThatTheFaultsAreMadeIn) {
     }
     EXPECT_EQ(made, playThroughRequests());
     EXPECT_EQ(run.player.currentScreen(), "screen_login");
-    EXPECT_EQ(run.player.serverBalance(), 100000 - 50 * 10);
+    // Two bets of 50 units of ten credits, and a flush that paid five times one of them.
+    EXPECT_EQ(run.player.serverBalance(), 100000 - 2 * 50 * 10 + 5 * 50 * 10);
 }
 
 class FailedRequest : public testing::TestWithParam<std::tuple<std::size_t, FaultKind>> {};
@@ -304,15 +344,25 @@ class FailedRequest : public testing::TestWithParam<std::tuple<std::size_t, Faul
 TEST_P(FailedRequest, IsExplainedAndThePlayerGetsBackToAPlayableTable) {
     const auto [index, fault] = GetParam();
     const std::string& request = playThroughRequests()[index];
-    FaultyPlayThrough run;
-    run.player.http.failRequest(index, fault.how);
+    FaultyPlayThrough run(index, fault.how);
     run.play(index);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(run.player.http.requests().size(), index) << "the play-through never made the request";
     ASSERT_EQ(run.player.http.requests()[index].name, request);
 
     run.settle();
-    EXPECT_EQ(run.player.screen.notice(), expectedNotice(request, fault.how));
+    const Outcome expected = expectedOutcome(request, fault.how);
+    EXPECT_EQ(run.player.screen.notice(), expected.notice);
+    if (!expected.notice.empty()) {
+        run.player.tap("OK");
+        run.player.step(Player::kSettle);
+    }
+    EXPECT_EQ(run.player.currentScreen(), expected.screen);
+    std::vector<std::string> followUp;
+    for (std::size_t i = index + 1; i < run.player.http.requests().size(); ++i) {
+        followUp.push_back(run.player.http.requests()[i].name);
+    }
+    EXPECT_EQ(followUp, expected.followUp);
 
     run.reachPlayableTable();
     ASSERT_FALSE(HasFatalFailure());
@@ -322,9 +372,13 @@ TEST_P(FailedRequest, IsExplainedAndThePlayerGetsBackToAPlayableTable) {
     EXPECT_EQ(run.player.screen.notice(), "");
     EXPECT_TRUE(run.player.screen.isEnabled("BET"));
     EXPECT_EQ(run.player.creditShown(), run.player.serverBalance());
+    EXPECT_EQ(run.player.http.inFlight(), 0u);
     EXPECT_LE(run.player.http.count("userPlaceBet"), static_cast<std::size_t>(run.betTaps))
         << "a bet was sent again without a tap";
-    EXPECT_EQ(run.staleBets(), 0u) << "a bet the server had taken came again";
+    EXPECT_EQ(run.served("userPlaceBet", -22), 0u) << "a bet the server had taken came again";
+    for (const char* selection : {"userSelectTable1", "userSelectTable2"}) {
+        EXPECT_EQ(run.served(selection, -23), 0u) << "a table held by the player was not offered at login";
+    }
 }
 
 std::vector<std::tuple<std::size_t, FaultKind>> matrix() {

@@ -130,20 +130,28 @@ std::string Screen::notice() const {
     return dialog != nullptr && dialog->isShown() ? dialog->description().text() : std::string();
 }
 
-Player::Player()
+Player::Player(const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart)
     : server(practice::Options{kSeed, 8477,
                                [this] { return kServerEpochMs + (time_ ? time_->milliseconds() : 0); },
                                [this](const practice::Served& call) {
                                    served.push_back(call);
                                }}),
       http(server, mainThread),
-      client([] { return std::make_unique<DX_CoreMobile>(); }, practiceBuild(), {&http, &mainThread}),
+      client([] { return std::make_unique<DX_CoreMobile>(); }, practiceBuild(), network(beforeStart)),
       screen(client) {
     time_ = &client.clock;
     http.setClock(&client.clock);
 }
 
 Player::~Player() = default;
+
+testing_support::HarnessNetwork Player::network(
+    const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart) {
+    if (beforeStart) {
+        beforeStart(http);
+    }
+    return {&http, &mainThread};
+}
 
 void Player::tap(const std::string& label) {
     platform::DisplayObject* target = screen.find(label);

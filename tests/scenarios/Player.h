@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,9 @@ class Player {
 public:
     static constexpr std::uint64_t kSeed = 20260;
 
-    Player();
+    /// `beforeStart` may set up failures of the network before the client starts, which
+    /// already fetches its properties file then.
+    explicit Player(const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart = {});
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -98,6 +101,9 @@ public:
     Screen screen;
 
 private:
+    testing_support::HarnessNetwork network(
+        const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart);
+
     std::string id_;  ///< Of the player logged in last.
 };
 

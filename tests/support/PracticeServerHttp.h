@@ -50,8 +50,8 @@ public:
         bool reachedServer = false;
     };
 
-    /// `clock` measures the idle time-out of a stalled request; without one it stays pending
-    /// until it is cancelled.
+    /// `clock` measures the idle time-out of a stalled request; while there is none it stays
+    /// pending.
     PracticeServerHttp(practice::PracticeServer& server, platform::MainThreadQueue& mainThread,
                        const platform::Clock* clock = nullptr);
     ~PracticeServerHttp() override;
