@@ -12,13 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "components/DX_ViewInGame.h"
-#include "core/DX_MVC.h"
-#include "engine/base/RG_Root.h"
-#include "engine/elements/RG_Confirmation.h"
-#include "engine/managers/RG_ScreenManager.h"
 #include "scenarios/Player.h"
-#include "screens/DX_ScreenMain.h"
 #include "tools/DX_Messages.h"
 
 namespace scenario {
@@ -230,7 +224,7 @@ public:
             } else if (screen == "screen_chose_table") {
                 player.tap(kResumedTable);
                 player.step(Player::kSettle);
-            } else if (atTable()) {
+            } else if (player.atTable()) {
                 if (player.screen.isEnabled("BET") || player.screen.isEnabled("DEAL")) {
                     return;
                 }
@@ -268,12 +262,6 @@ public:
                 player.tapTable();
             }
         }
-    }
-
-    bool atTable() const {
-        auto* main = dynamic_cast<DX_ScreenMain*>(RG_Root::screenManager->getScreen("screen_main"));
-        return player.currentScreen() == "screen_main" && main != nullptr &&
-               RG_Root::MVC->modelComponent.currentComponent() == main->view("in_game");
     }
 
     /// Calls of this method that the server answered with this code.

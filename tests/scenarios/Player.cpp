@@ -249,9 +249,23 @@ std::int64_t Player::creditShown() const {
     return digits.empty() ? -1 : std::stoll(digits);
 }
 
-bool Player::tableWaitsForTap() const {
+namespace {
+
+DX_ViewInGame* gameTable() {
     auto* main = dynamic_cast<DX_ScreenMain*>(RG_Root::screenManager->getScreen("screen_main"));
-    auto* table = main != nullptr ? dynamic_cast<DX_ViewInGame*>(main->view("in_game")) : nullptr;
+    return main != nullptr ? dynamic_cast<DX_ViewInGame*>(main->view("in_game")) : nullptr;
+}
+
+}  // namespace
+
+bool Player::atTable() const {
+    const DX_ViewInGame* table = gameTable();
+    return currentScreen() == "screen_main" && table != nullptr &&
+           RG_Root::MVC->modelComponent.currentComponent() == table;
+}
+
+bool Player::tableWaitsForTap() const {
+    const DX_ViewInGame* table = gameTable();
     return table != nullptr && table->waitingForTap();
 }
 

@@ -80,6 +80,8 @@ public:
     /// The credit shown beside "KREDIT", -1 when none is shown.
     std::int64_t creditShown() const;
     std::string currentScreen() const;
+    /// The main screen is shown with the game table in it.
+    bool atTable() const;
     /// The game table shows a result and waits for the player's tap to count it.
     bool tableWaitsForTap() const;
     /// The name of the result's section that the table shows now, "" between sections.
