@@ -35,7 +35,7 @@ constexpr std::int64_t kPoll = 100;
 constexpr std::int64_t kPastTimeOuts = 61000;
 constexpr std::int64_t kCoarseFrame = 1000;
 // Only where the client ends up counts, not how smoothly it moves there.
-constexpr std::int64_t kFrameMs = 50;
+constexpr std::int64_t kFrameMs = 100;
 
 // A flush in spades, which pays five times the bet and waits for the player's tap; and seven
 // cards that make nothing, a round lost and swept at once.
