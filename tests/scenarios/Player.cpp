@@ -58,6 +58,11 @@ void visit(const platform::DisplayObject& object,
     }
 }
 
+DX_ViewInGame* gameTable() {
+    auto* main = dynamic_cast<DX_ScreenMain*>(RG_Root::screenManager->getScreen("screen_main"));
+    return main != nullptr ? dynamic_cast<DX_ViewInGame*>(main->view("in_game")) : nullptr;
+}
+
 // The practice configuration, which the practice server is built with too.
 RG_BuildSettings practiceBuild() {
     RG_BuildSettings settings = testing_support::practiceSettings();
@@ -248,15 +253,6 @@ std::int64_t Player::creditShown() const {
     }
     return digits.empty() ? -1 : std::stoll(digits);
 }
-
-namespace {
-
-DX_ViewInGame* gameTable() {
-    auto* main = dynamic_cast<DX_ScreenMain*>(RG_Root::screenManager->getScreen("screen_main"));
-    return main != nullptr ? dynamic_cast<DX_ViewInGame*>(main->view("in_game")) : nullptr;
-}
-
-}  // namespace
 
 bool Player::atTable() const {
     const DX_ViewInGame* table = gameTable();

@@ -8,8 +8,6 @@
 
 namespace testing_support {
 
-namespace {}
-
 RG_BuildSettings practiceSettings() {
     RG_BuildSettings settings;
     settings.siteName = "morna";

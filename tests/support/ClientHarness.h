@@ -45,9 +45,6 @@ public:
 
     /// Lets `ms` milliseconds pass, in display frames of at most `frameMs`.
     void step(std::int64_t ms);
-    /// A display's frame by default; a test that reads only where the client ends up may take
-    /// longer frames, each of which costs as much to draw.
-    std::int64_t frameMs = 16;
     /// One display frame exactly `ms` after the previous one.
     void frame(std::int64_t ms);
 
@@ -74,6 +71,9 @@ public:
     RecordingNativeServices native;
     SilentAudio audio;
     RG_Platform platform;
+    /// The longest frame of `step`: a display's frame by default. A test that reads only where
+    /// the client ends up may take longer frames, each of which costs as much to draw.
+    std::int64_t frameMs = 16;
 
 private:
     platform::MainThreadQueue* mainThread_ = nullptr;
