@@ -58,6 +58,11 @@ void visit(const platform::DisplayObject& object,
     }
 }
 
+DX_ViewInGame* gameTable() {
+    auto* main = dynamic_cast<DX_ScreenMain*>(RG_Root::screenManager->getScreen("screen_main"));
+    return main != nullptr ? dynamic_cast<DX_ViewInGame*>(main->view("in_game")) : nullptr;
+}
+
 // The practice configuration, which the practice server is built with too.
 RG_BuildSettings practiceBuild() {
     RG_BuildSettings settings = testing_support::practiceSettings();
@@ -130,19 +135,28 @@ std::string Screen::notice() const {
     return dialog != nullptr && dialog->isShown() ? dialog->description().text() : std::string();
 }
 
-Player::Player()
+Player::Player(const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart)
     : server(practice::Options{kSeed, 8477,
-                               [this] {
-                                   return kServerEpochMs + (time_ ? time_->milliseconds() : 0);
+                               [this] { return kServerEpochMs + (time_ ? time_->milliseconds() : 0); },
+                               [this](const practice::Served& call) {
+                                   served.push_back(call);
                                }}),
       http(server, mainThread),
-      client([] { return std::make_unique<DX_CoreMobile>(); }, practiceBuild(), {&http, &mainThread}),
+      client([] { return std::make_unique<DX_CoreMobile>(); }, practiceBuild(), network(beforeStart)),
       screen(client) {
     time_ = &client.clock;
     http.setClock(&client.clock);
 }
 
 Player::~Player() = default;
+
+testing_support::HarnessNetwork Player::network(
+    const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart) {
+    if (beforeStart) {
+        beforeStart(http);
+    }
+    return {&http, &mainThread};
+}
 
 void Player::tap(const std::string& label) {
     platform::DisplayObject* target = screen.find(label);
@@ -158,22 +172,41 @@ void Player::type(const std::string& text) {
     }
 }
 
-void Player::logIn(const std::string& id, const std::string& password, const std::string& nickname) {
+void Player::fill(const std::string& fieldName, const std::string& text) {
+    const platform::DisplayObject* field = nullptr;
+    visit(client.stage(), [&](const platform::DisplayObject& object) {
+        if (object.name() == fieldName && dynamic_cast<const platform::TextInput*>(&object) != nullptr) {
+            field = &object;
+        }
+    });
+    ASSERT_NE(field, nullptr) << "no field \"" << fieldName << "\" on screen";
+    client.tap(*field);
+    platform::KeyPress selectAll;
+    selectAll.keyCode = 'A';
+    selectAll.ctrl = true;
+    client.stage().keyDown(selectAll);
+    client.press(platform::Key::Backspace);
+    type(text);
+}
+
+void Player::submitLogin(const std::string& id, const std::string& password) {
     id_ = id;
-    step(kSettle);
-    tap("ID Pemain");
-    type(id);
-    tap("Kata Sandi");
-    type(password);
+    // A form left from a failed attempt still holds its texts, so each field is cleared first.
+    fill("inputUsername", id);
+    fill("inputPassword", password);
     tap("MASUK");
+}
+
+void Player::logIn(const std::string& id, const std::string& password, const std::string& nickname) {
+    step(kSettle);
+    submitLogin(id, password);
     step(kSettle);
     if (RG_Root::screenManager->currentAlias() == "screen_announcement") {
         tap("OK");
         step(kSettle);
     }
     if (RG_Root::screenManager->currentAlias() == "screen_nickname") {
-        tap("Nama Samaran");
-        type(nickname);
+        fill("inputNickname", nickname);
         tap("OK");
         step(kSettle);
         tap("OK");  // the notice that the nickname is saved
@@ -221,9 +254,14 @@ std::int64_t Player::creditShown() const {
     return digits.empty() ? -1 : std::stoll(digits);
 }
 
+bool Player::atTable() const {
+    const DX_ViewInGame* table = gameTable();
+    return currentScreen() == "screen_main" && table != nullptr &&
+           RG_Root::MVC->modelComponent.currentComponent() == table;
+}
+
 bool Player::tableWaitsForTap() const {
-    auto* main = dynamic_cast<DX_ScreenMain*>(RG_Root::screenManager->getScreen("screen_main"));
-    auto* table = main != nullptr ? dynamic_cast<DX_ViewInGame*>(main->view("in_game")) : nullptr;
+    const DX_ViewInGame* table = gameTable();
     return table != nullptr && table->waitingForTap();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,9 @@ class Player {
 public:
     static constexpr std::uint64_t kSeed = 20260;
 
-    Player();
+    /// `beforeStart` may set up failures of the network before the client starts, which
+    /// already fetches its properties file then.
+    explicit Player(const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart = {});
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -53,10 +56,14 @@ public:
     void step(std::int64_t ms) { client.step(ms); }
     /// Types into the field that has the focus.
     void type(const std::string& text);
+    /// Taps the text field of this name, clears it and types the text.
+    void fill(const std::string& fieldName, const std::string& text);
 
     /// Time enough for a screen, a view or a dialog to arrive, with the server's reply.
     static constexpr std::int64_t kSettle = 2000;
 
+    /// Fills the login form with this ID and password and presses MASUK.
+    void submitLogin(const std::string& id, const std::string& password);
     /// From the start to the login screen, a login with this ID and password, through the
     /// announcement, and, for a new player, the nickname setup.
     void logIn(const std::string& id, const std::string& password, const std::string& nickname = "Budi");
@@ -73,6 +80,8 @@ public:
     /// The credit shown beside "KREDIT", -1 when none is shown.
     std::int64_t creditShown() const;
     std::string currentScreen() const;
+    /// The main screen is shown with the game table in it.
+    bool atTable() const;
     /// The game table shows a result and waits for the player's tap to count it.
     bool tableWaitsForTap() const;
     /// The name of the result's section that the table shows now, "" between sections.
@@ -85,6 +94,8 @@ private:
     const platform::Clock* time_ = nullptr;
 
 public:
+    /// Every SOAP call the server answered, in order.
+    std::vector<practice::Served> served;
     practice::PracticeServer server;
     platform::MainThreadQueue mainThread;
     testing_support::PracticeServerHttp http;
@@ -92,6 +103,9 @@ public:
     Screen screen;
 
 private:
+    testing_support::HarnessNetwork network(
+        const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart);
+
     std::string id_;  ///< Of the player logged in last.
 };
 

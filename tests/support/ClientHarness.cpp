@@ -8,10 +8,6 @@
 
 namespace testing_support {
 
-namespace {
-constexpr std::int64_t kFrameMs = 16;
-}
-
 RG_BuildSettings practiceSettings() {
     RG_BuildSettings settings;
     settings.siteName = "morna";
@@ -56,7 +52,7 @@ void ClientHarness::frame(std::int64_t ms) {
 
 void ClientHarness::step(std::int64_t ms) {
     while (ms > 0) {
-        const std::int64_t next = std::min(ms, kFrameMs);
+        const std::int64_t next = std::min(ms, frameMs);
         frame(next);
         ms -= next;
     }

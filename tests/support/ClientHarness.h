@@ -32,7 +32,7 @@ RG_BuildSettings practiceSettings();
 
 /// A whole client root on doubles: a hand-stepped clock, a window that records frames, HTTP
 /// that waits for the test, stores in memory, and silent audio. Time moves only through
-/// `step`, which runs display frames of at most 16 ms, each advancing the tween ticker, the
+/// `step`, which runs display frames of at most `frameMs`, each advancing the tween ticker, the
 /// display list and the frame loop. The application root is the one the test gives, or a
 /// plain sprite.
 class ClientHarness {
@@ -43,7 +43,7 @@ public:
                            RG_BuildSettings settings = practiceSettings(), HarnessNetwork network = {});
     ~ClientHarness();
 
-    /// Lets `ms` milliseconds pass, in display frames.
+    /// Lets `ms` milliseconds pass, in display frames of at most `frameMs`.
     void step(std::int64_t ms);
     /// One display frame exactly `ms` after the previous one.
     void frame(std::int64_t ms);
@@ -71,6 +71,9 @@ public:
     RecordingNativeServices native;
     SilentAudio audio;
     RG_Platform platform;
+    /// The longest frame of `step`: a display's frame by default. A test that reads only where
+    /// the client ends up may take longer frames, each of which costs as much to draw.
+    std::int64_t frameMs = 16;
 
 private:
     platform::MainThreadQueue* mainThread_ = nullptr;

@@ -149,17 +149,18 @@ platform::HttpRequest PracticeServerHttp::start(Outgoing outgoing, platform::Htt
     exchange->number = requests_.size();
     const std::string name = outgoing.method == "POST" ? soapMethodOf(outgoing.body) : pathOf(outgoing.url);
     requests_.push_back({name, outgoing.body, false});
-    exchange->failure = takeFailure(exchange->number, name);
     exchange->outgoing = std::move(outgoing);
     exchange->onSuccess = std::move(onSuccess);
     exchange->onFailure = std::move(onFailure);
     exchanges_.push_back(exchange);
 
     // The handle owns the exchange; the queued task only looks at it, so a cancelled or
-    // dropped request is never served.
+    // dropped request is never served. Its failure is chosen when it runs, so that a test may
+    // still choose one for a request that its client made while it was being built.
     std::weak_ptr<Exchange> weak = exchange;
-    mainThread_.post([this, weak, alive = alive_] {
+    mainThread_.post([this, weak, name, alive = alive_] {
         if (auto live = weak.lock(); live && *alive && !live->finished()) {
+            live->failure = takeFailure(live->number, name);
             run(live);
         }
     });
@@ -193,10 +194,13 @@ void PracticeServerHttp::run(const std::shared_ptr<Exchange>& exchange) {
         return;
     }
 
+    if (failure == Failure::ErrorCode && out.method == "POST") {
+        server_.forceNextError(requests_[exchange->number].name, kErrorCode, kErrorMessage);
+    }
     const practice::Reply reply = server_.handle({out.method, pathOf(out.url), out.soapAction, out.body});
     requests_[exchange->number].reachedServer = true;
 
-    if (!failure) {
+    if (!failure || failure == Failure::ErrorCode) {
         if (platform::isSuccessStatus(reply.status)) {
             exchange->succeed(reply.body);
         } else {
@@ -209,9 +213,9 @@ void PracticeServerHttp::run(const std::shared_ptr<Exchange>& exchange) {
             exchange->fail({HttpError::Kind::Network, 0, "connection closed before the reply"});
             break;
         case Failure::Stalled:
-            if (clock_ != nullptr) {
-                waitForTimeOut(exchange, clock_->milliseconds() + out.idleTimeoutMs);
-            }
+            // One stalled before the clock is handed in counts from the clock's zero, when the
+            // client that made it was started.
+            waitForTimeOut(exchange, (clock_ != nullptr ? clock_->milliseconds() : 0) + out.idleTimeoutMs);
             break;
         case Failure::Empty:
             exchange->succeed("");
@@ -221,6 +225,7 @@ void PracticeServerHttp::run(const std::shared_ptr<Exchange>& exchange) {
             break;
         case Failure::Refused:
         case Failure::Status500:
+        case Failure::ErrorCode:
             break;
     }
 }

@@ -36,7 +36,12 @@ public:
         Status500,  ///< The server answers 500 without handling it.
         Empty,      ///< The server handles it and answers 200 with an empty body.
         Garbage,    ///< The server handles it and answers 200 with bytes that are not XML.
+        ErrorCode,  ///< The server answers a SOAP call with the error code below, changing nothing.
     };
+
+    /// The code of a reply failed with `ErrorCode`: one that ends the session.
+    static constexpr int kErrorCode = 1;
+    static constexpr const char* kErrorMessage = "Sesi anda telah berakhir. Silakan masuk kembali.";
 
     /// One request as it arrived, in order.
     struct Record {
@@ -45,8 +50,8 @@ public:
         bool reachedServer = false;
     };
 
-    /// `clock` measures the idle time-out of a stalled request; without one it stays pending
-    /// until it is cancelled.
+    /// `clock` measures the idle time-out of a stalled request; while there is none it stays
+    /// pending.
     PracticeServerHttp(practice::PracticeServer& server, platform::MainThreadQueue& mainThread,
                        const platform::Clock* clock = nullptr);
     ~PracticeServerHttp() override;

@@ -1,5 +1,6 @@
 #include "Room.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace practice {
@@ -79,6 +80,30 @@ std::string globalWinningLine(const std::string& player, int code, const std::st
            " (" + std::to_string(credit) + " kredit)";
 }
 
+namespace {
+
+// Whether seven cards can make four of a kind or better at all: four of one rank or five of one
+// suit, the jokers joining either. Most draws cannot, and the search for a big hand skips
+// ranking them; it still draws the very same cards.
+bool canBeBig(const std::array<Card, 7>& table) {
+    std::array<int, 15> ranks{};
+    std::array<int, 5> suits{};
+    int jokers = 0;
+    for (const Card& c : table) {
+        if (c.isJoker()) {
+            ++jokers;
+        } else if (c.face >= 1 && c.face <= 4 && c.rank >= 2 && c.rank <= 14) {
+            ++ranks[size_t(c.rank)];
+            ++suits[size_t(c.face)];
+        }
+    }
+    const int rank = *std::max_element(ranks.begin(), ranks.end());
+    const int suit = *std::max_element(suits.begin(), suits.end());
+    return rank + jokers >= 4 || suit + jokers >= 5;
+}
+
+}  // namespace
+
 HistoryEntry sampleHistoryEntry(Random& random, const TableType& type, const std::string& tableName,
                                 const std::string& userId, int64_t timeMs, bool big) {
     TableBonuses scratch{greenBase(type), jackpotBase(type)};
@@ -89,6 +114,9 @@ HistoryEntry sampleHistoryEntry(Random& random, const TableType& type, const std
         for (size_t i = 0; i < table.size(); ++i) {
             std::swap(deck[i], deck[i + random() % (deck.size() - i)]);
             table[i] = deck[i];
+        }
+        if (big && !canBeBig(table)) {
+            continue;
         }
         const int code = evaluate(table).code;
         if (paytableRow(code) < 0 || (big && code < hand::kFourOfAKind))
