@@ -24,7 +24,8 @@ DX_InfoPanel::DX_InfoPanel(platform::Point hidden, platform::Point shown, const 
                            std::any controller)
     : DX_Panel(hidden, shown, title, std::move(model), std::move(controller)), band_(layout::kWidth, 0) {
     const float bandHeight = kRowHeight * static_cast<float>(labels.size()) + 2 * kBandPadding;
-    placeBand(band_, {0, kBandY, layout::kWidth, bandHeight});
+    // Across the panel, not past it, as the bands and columns of the other views.
+    placeBand(band_, {layout::kMargin, kBandY, layout::kWidth - 2 * layout::kMargin, bandHeight});
     addChild(band_);
     const bool right = columns == Columns::RightAlignedLabels;
     const float labelX = right ? layout::kMargin : kLeftLabelX;

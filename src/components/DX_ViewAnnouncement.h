@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "components/DX_PanelView.h"
 #include "elements/DX_Button.h"
+#include "elements/DX_PanelView.h"
 #include "platform/display/Quad.h"
 
 class DX_ModelAnnouncement;

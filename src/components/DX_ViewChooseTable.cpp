@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double PANEL_SECONDS = 0.25;
 /// The title stands on the title line of every working-area view, in their pale yellow, and
 /// so above the sport theme's crowd rather than across it.
 constexpr platform::Rect TITLE{0, panel_layout::kTitleY, panel_layout::kWidth, panel_layout::kTitleHeight};
@@ -55,7 +54,7 @@ DX_ViewChoseTable::Slot::Slot()
       leaveLabel(LEAVE_FACE.width - 8, LEAVE_FACE.height, "KELUAR", centred(BUTTON_TEXT_SIZE)) {}
 
 DX_ViewChoseTable::DX_ViewChoseTable(platform::Point hidden, platform::Point shown)
-    : RG_Component(hidden, shown),
+    : DX_PanelView(hidden, shown),
       model_(RG_Root::MVC->modelGame),
       controller_(RG_Root::MVC->controllerGame),
       modelUser_(RG_Root::MVC->modelUser),
@@ -77,7 +76,6 @@ DX_ViewChoseTable::DX_ViewChoseTable(platform::Point hidden, platform::Point sho
         }
     }
     applyTheme();
-    initTimeline(PANEL_SECONDS, PANEL_SECONDS, popHidden(), popShown());
 }
 
 DX_ViewChoseTable::~DX_ViewChoseTable() {
@@ -150,19 +148,8 @@ void DX_ViewChoseTable::removeListeners() {
     }
 }
 
-void DX_ViewChoseTable::setToHiddenPosition() {
-    RG_Component::setToHiddenPosition();
-    setAlpha(0);
-}
-
-void DX_ViewChoseTable::setToShownPosition() {
-    RG_Component::setToShownPosition();
-    setAlpha(1);
-}
-
 void DX_ViewChoseTable::onShowStartHandler() {
-    RG_Component::onShowStartHandler();
-    setAlpha(1);
+    DX_PanelView::onShowStartHandler();
     updateFromModel();
 }
 

@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/RG_Component.h"
-#include "engine/interfaces/IThemeable.h"
+#include "elements/DX_PanelView.h"
 #include "platform/display/Button.h"
 #include "platform/text/TextField.h"
 
@@ -21,7 +20,7 @@ class Event;
 /// Lets a player who holds two tables open pick the one to play, or leave one of them.
 /// Slot 0 (left) is the first table opened, slot 1 the second; every choice ends on the game
 /// table of the main screen.
-class DX_ViewChoseTable : public RG_Component, public IThemeable {
+class DX_ViewChoseTable : public DX_PanelView {
 public:
     static constexpr std::size_t SLOTS = 2;
 
@@ -34,8 +33,6 @@ public:
     void applyTheme() override;
     void addListeners() override;
     void removeListeners() override;
-    void setToHiddenPosition() override;
-    void setToShownPosition() override;
 
     platform::Button& tableButton(std::size_t slot) { return slots_.at(slot).table; }
     platform::Button& leaveButton(std::size_t slot) { return slots_.at(slot).leave; }

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "components/DX_FormField.h"
-#include "components/DX_PanelView.h"
 #include "elements/DX_Button.h"
 #include "elements/DX_CheckBox.h"
+#include "elements/DX_PanelView.h"
 #include "platform/display/Quad.h"
 
 class DX_ModelGuest;

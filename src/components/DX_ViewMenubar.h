@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "components/DX_PanelView.h"
 #include "elements/DX_MenubarDetails.h"
 #include "elements/DX_MenubarMenu.h"
 #include "elements/DX_MovingText.h"
+#include "elements/DX_PanelView.h"
 #include "elements/DX_PingBar.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/DX_FormField.h"
-#include "components/DX_PanelView.h"
 #include "elements/DX_Button.h"
+#include "elements/DX_PanelView.h"
 
 /// The nickname form of an account that has none yet: the nickname the game tables show.
 class DX_ViewNicknameSetup : public DX_PanelView {

@@ -21,6 +21,9 @@ constexpr std::size_t kRows = 7;
 constexpr int kRowGap = 2;
 constexpr platform::Rect kList{6, 112, 468, 7 * 14 + 6 * kRowGap};
 constexpr float kHeaderY = kList.y - 16;
+constexpr float kBandPadding = 3;
+constexpr platform::Rect kBand{layout::kMargin, layout::kBodyY - kBandPadding,
+                               layout::kWidth - 2 * layout::kMargin, 3 * kLineHeight + 2 * kBandPadding};
 
 platform::TextFormat headerFormat() {
     return DX_Panel::textFormat(kTextSize, platform::HorizontalAlign::Center, layout::kWhite,
@@ -40,6 +43,7 @@ std::vector<std::unique_ptr<DX_List>> statisticRows() {
 DX_ViewPlayerStatistic::DX_ViewPlayerStatistic(platform::Point hidden, platform::Point shown)
     : DX_Panel(hidden, shown, DX_Messages::TITLE_PLAYER_STATISTIC, &RG_Root::MVC->modelUser,
                &RG_Root::MVC->controllerUser),
+      band_(kBand.width, kBand.height),
       lines_{{
           {{kCaptionWidth, kLineHeight, DX_Messages::TEXTFIELD_USER_ID, textFormat(kTextSize)},
            {kValueWidth, kLineHeight, "", textFormat(kTextSize)}},
@@ -51,6 +55,8 @@ DX_ViewPlayerStatistic::DX_ViewPlayerStatistic(platform::Point hidden, platform:
       headerName_(DX_ListUserStatistic::COLUMN_WIDTH, 14, "", headerFormat()),
       headerValue_(DX_ListUserStatistic::COLUMN_WIDTH, 14, "", headerFormat()),
       _list({0, 0, kList.width, kList.height}, statisticRows(), kRowGap) {
+    placeBand(band_, kBand);
+    addChild(band_);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const float y = layout::kBodyY + kLineHeight * static_cast<float>(i);
         lines_[i].caption.setPosition(kCaptionX, y);

@@ -4,6 +4,7 @@
 
 #include "elements/DX_Panel.h"
 #include "elements/DX_SliderList.h"
+#include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
 
 /// The player's daily statistics: id, day and period, then the server's two-column table,
@@ -34,6 +35,7 @@ private:
         platform::TextField value;
     };
 
+    platform::Quad band_;  ///< Behind the three lines, as behind the rows of the small panels.
     std::array<Line, 3> lines_;
     platform::TextField headerName_;
     platform::TextField headerValue_;

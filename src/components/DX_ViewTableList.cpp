@@ -408,10 +408,12 @@ void DX_ViewTableList::openSecondTableOption(int tableID, std::string token, std
     if (secondQuestion_ != nullptr) {
         secondQuestion_->kill();
     }
+    const std::weak_ptr<void> alive = life();
     secondQuestion_ = platform::Animator::shared().delayedCall(kSecondQuestionDelay, [=, this] {
         if (RG_Root::confirmation == nullptr) {
             return;
         }
+        // The answer may come after the view is gone.
         RG_Root::confirmation->showConfirmation(
             DX_Messages::POPUP_TITLE_CONFIRMATION, DX_Messages::CNFRM_ADD_SECOND_TABLE,
             [=] {
@@ -419,7 +421,12 @@ void DX_ViewTableList::openSecondTableOption(int tableID, std::string token, std
                     RG_Root::request->userSelectSecondTable(tableID, token, subToken, tableName);
                 }
             },
-            [this] { refreshTable(); }, true, "Ya", "Tidak", layout::kWhite);
+            [this, alive] {
+                if (!alive.expired()) {
+                    refreshTable();
+                }
+            },
+            true, "Ya", "Tidak", layout::kWhite);
     });
     secondQuestion_->tie(life());
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "components/DX_PanelView.h"
 #include "elements/DX_Button.h"
+#include "elements/DX_PanelView.h"
 #include "platform/controls/html/HtmlArea.h"
 #include "platform/display/Quad.h"
 

@@ -15,6 +15,7 @@ constexpr double kThrowVelocity = 15;  ///< Throw speed per point of the last mo
 constexpr double kThrowResistance = 500;
 constexpr double kWheelStep = 14;  ///< Points per notch.
 constexpr std::uint32_t kThumbColor = 0xFFFFFF;
+constexpr double kShortestThumb = 12;  ///< Points.
 
 }  // namespace
 
@@ -64,6 +65,7 @@ void DX_SliderList::setSource(std::vector<DX_ListRecord> records) {
 void DX_SliderList::refresh() {
     container_.removeChildren();
     touchArea_.reset();
+    sizeThumb();
     if (source_.empty()) {
         return;
     }
@@ -78,13 +80,20 @@ void DX_SliderList::refresh() {
     touchArea_ = std::make_unique<platform::Quad>(extent.right(), extent.bottom());
     touchArea_->setAlpha(0);
     container_.addChildAt(*touchArea_, 0);
-    if (thumb_ != nullptr) {
-        const double span = std::abs(static_cast<double>(maxY()) - rowHeight());
-        // The thumb never grows taller than its track.
-        const double scale = span > 0 ? std::min(1.0, track_.height / span) : 1.0;
-        thumb_->setScaleY(static_cast<float>(scale));
-        placeThumb();
+}
+
+void DX_SliderList::sizeThumb() {
+    if (thumb_ == nullptr) {
+        return;
     }
+    // The thumb is to its track as the window is to all the records, so that its place and
+    // length tell how much is left; it never gets shorter than a finger can hold, and it
+    // shows only while there is something to scroll.
+    thumb_->setVisible(scrolls());
+    const double ratio = scrolls() ? view_.height / contentHeight() : 1.0;
+    const double shortest = track_.height > 0 ? std::min(1.0, kShortestThumb / track_.height) : 1.0;
+    thumb_->setScaleY(static_cast<float>(std::clamp(ratio, shortest, 1.0)));
+    placeThumb();
 }
 
 void DX_SliderList::setCurrentIndex(int index) {
@@ -220,6 +229,7 @@ void DX_SliderList::showScroller(platform::Rect track) {
     thumb_ = std::make_unique<platform::Quad>(track.width, track.height, kThumbColor);
     thumb_->setPosition(track.x, track.y);
     addChild(*thumb_);
+    sizeThumb();
 }
 
 void DX_SliderList::refreshSelector() {

@@ -63,7 +63,8 @@ public:
     void reset();
     void update(std::uint32_t /*elapsed*/) override {}
     void applyTheme() override;
-    /// A white thumb of the track's size at the track's place, sized at the next `refresh`.
+    /// A white thumb in the track, sized again at every `refresh`: as long against the track as
+    /// the window is against all the records, and hidden while they all fit.
     void showScroller(platform::Rect track);
     void refreshSelector();
 
@@ -80,6 +81,7 @@ private:
     /// How far the thumb can travel in its track; 0 or less when it fills the track.
     double thumbTravel() const;
     void unflagAll();
+    void sizeThumb();
     void placeThumb();
     void stopThrow();
     void tap(platform::DisplayObject* touched);

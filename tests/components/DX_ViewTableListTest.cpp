@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "../mvc/MvcFixture.h"
+#include <fmt/format.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "PanelFixture.h"
 #include "lists/DX_ListTable.h"
 #include "platform/display/Input.h"
 #include "platform/tween/Animator.h"
+#include "support/AllocationCounter.h"
+#include "support/RecordingPainter.h"
 #include "tools/DX_Messages.h"
 
 namespace {
@@ -188,6 +195,79 @@ TEST_F(TableCatalogue, ASecondTapJoinsAsksOrRefusesByTheOpenTablesAndBets) {
     EXPECT_EQ(question.shown.back().text, DX_Messages::CNFRM_ADD_SECOND_TABLE);
     question.pressNo();
     EXPECT_EQ(requests.calls.back()[0], "userSelectTablesType");
+}
+
+/// What the frames of one scroll cost, at their dearest.
+struct FrameCost {
+    std::size_t vertices = 0;
+    std::size_t calls = 0;
+    long allocations = 0;
+    double microseconds = 0;  ///< On average, for the report; too noisy to compare.
+};
+
+class CatalogueOnStage : public panel_test::OnStage {
+protected:
+    /// Shows `count` tables of names of one length, each with eleven hands, and scrolls the
+    /// list up and down by three points a frame over two rows around `around` (a table's
+    /// index), drawing every frame.
+    FrameCost scroll(std::size_t count, std::size_t around) {
+        DX_MVC& mvc = hub();
+        mvc.controllerGameSetting.setRanksTypeNames({"Perunggu"});
+        mvc.controllerGameSetting.setTypeNamesTypeIDs({{"Perunggu", "1"}});
+        auto view = make<DX_ViewTableList>();
+        view->setDefaultLocationShown(platform::Point{0, 30});
+        showNow(*view);
+        std::vector<DX_TableDetail> tables;
+        tables.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            tables.push_back(table(static_cast<int>(i), fmt::format("{:05}", i % 100000), "", 11));
+        }
+        mvc.controllerInfo.setTables(std::move(tables));
+        DX_SliderList& list = view->list();
+        const double top = -18.0 * static_cast<double>(around);
+
+        platform::RecordingPainter painter;
+        FrameCost cost;
+        const auto frameAt = [&](int frame) {
+            const int phase = frame % 24;  // 12 frames down, 12 back up
+            list.setMovement(top - 3.0 * (phase < 12 ? phase : 24 - phase));
+            stage.step(0.016);
+            stage.stage.render(painter);
+        };
+        for (int frame = 0; frame < 48; ++frame) {  // fills the glyph caches and frame buffers
+            frameAt(frame);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        constexpr int kFrames = 240;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const long before = testing_support::allocationCount();
+            frameAt(frame);
+            cost.allocations = std::max(cost.allocations, testing_support::allocationCount() - before);
+            cost.vertices = std::max(cost.vertices, painter.last.vertices.size());
+            cost.calls = std::max(cost.calls, painter.last.calls.size());
+        }
+        cost.microseconds =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+            kFrames;
+        leave(*view);
+        return cost;
+    }
+};
+
+TEST_F(CatalogueOnStage, ScrollingTenThousandTablesCostsAFrameWhatTenCost) {
+    const FrameCost few = scroll(10, 0);
+    const FrameCost many = scroll(10000, 5000);
+    std::cout << fmt::format(
+        "per frame, 10 tables: {} vertices, {} draw calls, {} allocations, {:.0f} us; "
+        "10000 tables: {} vertices, {} draw calls, {} allocations, {:.0f} us\n",
+        few.vertices, few.calls, few.allocations, few.microseconds, many.vertices, many.calls,
+        many.allocations, many.microseconds);
+    EXPECT_GT(few.vertices, 0u);
+    EXPECT_EQ(many.vertices, few.vertices);
+    EXPECT_EQ(many.calls, few.calls);
+    if (testing_support::countsAllocations()) {
+        EXPECT_LE(many.allocations, few.allocations);
+    }
 }
 
 }  // namespace

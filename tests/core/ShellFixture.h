@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "components/DX_PanelView.h"
 #include "core/DX_CoreMobile.h"
 #include "core/DX_MVC.h"
+#include "elements/DX_PanelView.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
 #include "engine/managers/RG_ScreenManager.h"

@@ -144,13 +144,14 @@ TEST_F(SliderListTest, ATapSelectsAndATapOnTheSelectedRowDeselects) {
     EXPECT_EQ(events.size(), 4u);
 }
 
-TEST_F(SliderListTest, TheThumbFollowsTheOffsetAndNeverOutgrowsItsTrack) {
+TEST_F(SliderListTest, TheThumbIsToItsTrackAsTheWindowIsToTheRecords) {
     DX_SliderList& l = make(142, 10, 20);
     l.showScroller({96, 0, 4, 142});
     l.refresh();
     l.setCurrentIndex(0);
     ASSERT_NE(l.thumb(), nullptr);
-    EXPECT_LE(l.thumb()->height(), 142);
+    // The window shows 142 of the 318 points of the records.
+    EXPECT_NEAR(l.thumb()->height(), 142.0 * 142 / 318, 0.01);
     l.setMovement(-176);
     EXPECT_FLOAT_EQ(l.thumb()->y() + l.thumb()->height(), 142);
     l.removeListeners();
@@ -159,13 +160,23 @@ TEST_F(SliderListTest, TheThumbFollowsTheOffsetAndNeverOutgrowsItsTrack) {
     stage.drag({{98, 138}, {98, 128}});  // Ten points of the thumb's travel up.
     EXPECT_NEAR(l.movement(), -176 * (travel - 10) / travel, 6);
 
-    // Five records fill less than the track: the thumb fills it and dragging does nothing.
-    DX_SliderList& shortList = make(142, 10, 5);
-    shortList.showScroller({96, 0, 4, 142});
-    shortList.refresh();
-    EXPECT_FLOAT_EQ(shortList.thumb()->height(), 142);
-    stage.drag({{98, 10}, {98, 60}});
-    EXPECT_EQ(shortList.movement(), 0);
+    // Ten thousand records: the thumb stays long enough to hold, and reaches the end.
+    DX_SliderList& longList = make(142, 10, 10000);
+    longList.showScroller({96, 0, 4, 142});
+    longList.refresh();
+    EXPECT_FLOAT_EQ(longList.thumb()->height(), 12);
+    longList.setMovement(longList.maxY());
+    EXPECT_FLOAT_EQ(longList.thumb()->y() + longList.thumb()->height(), 142);
+
+    // Records that fit, and none at all: nothing to scroll, no thumb, and dragging does nothing.
+    for (int records : {5, 0}) {
+        DX_SliderList& shortList = make(142, 10, records);
+        shortList.showScroller({96, 0, 4, 142});
+        shortList.refresh();
+        EXPECT_FALSE(shortList.thumb()->visible()) << records;
+        stage.drag({{98, 10}, {98, 60}});
+        EXPECT_EQ(shortList.movement(), 0) << records;
+    }
 }
 
 }  // namespace
