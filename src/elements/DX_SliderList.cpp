@@ -79,9 +79,10 @@ void DX_SliderList::refresh() {
     touchArea_->setAlpha(0);
     container_.addChildAt(*touchArea_, 0);
     if (thumb_ != nullptr) {
-        const double span = std::abs(static_cast<double>(maxY()) - rowHeight());
-        // The thumb never grows taller than its track.
-        const double scale = span > 0 ? std::min(1.0, track_.height / span) : 1.0;
+        // The thumb shows the share of the records that the view holds; it fills its track
+        // only when every record is in view.
+        const double content = contentHeight();
+        const double scale = content > view_.height ? view_.height / content : 1.0;
         thumb_->setScaleY(static_cast<float>(scale));
         placeThumb();
     }

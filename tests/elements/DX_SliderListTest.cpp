@@ -150,7 +150,8 @@ TEST_F(SliderListTest, TheThumbFollowsTheOffsetAndNeverOutgrowsItsTrack) {
     l.refresh();
     l.setCurrentIndex(0);
     ASSERT_NE(l.thumb(), nullptr);
-    EXPECT_LE(l.thumb()->height(), 142);
+    // Twenty rows of 14 with gaps of 2 are 318 points, of which the view shows 142.
+    EXPECT_NEAR(l.thumb()->height(), 142.0 * 142 / 318, 0.5);
     l.setMovement(-176);
     EXPECT_FLOAT_EQ(l.thumb()->y() + l.thumb()->height(), 142);
     l.removeListeners();
@@ -158,6 +159,13 @@ TEST_F(SliderListTest, TheThumbFollowsTheOffsetAndNeverOutgrowsItsTrack) {
     const float travel = 142 - l.thumb()->height();
     stage.drag({{98, 138}, {98, 128}});  // Ten points of the thumb's travel up.
     EXPECT_NEAR(l.movement(), -176 * (travel - 10) / travel, 6);
+
+    // Twelve rows, 190 points in all, are not much more than the view: the thumb is three
+    // quarters of its track, not all of it.
+    DX_SliderList& twelve = make(142, 8, 12);
+    twelve.showScroller({96, 0, 4, 142});
+    twelve.refresh();
+    EXPECT_NEAR(twelve.thumb()->height(), 142.0 * 142 / (12 * 14 + 11 * 2), 0.5);
 
     // Five records fill less than the track: the thumb fills it and dragging does nothing.
     DX_SliderList& shortList = make(142, 10, 5);
