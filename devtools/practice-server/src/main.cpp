@@ -13,7 +13,22 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace {
+
+/// The whole text as a decimal number, or nothing.
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const char* stop = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), stop, value);
+    if (text.empty() || error != std::errc{} || end != stop)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{
@@ -42,14 +57,11 @@ int main(int argc, char** argv) {
     for (const std::string& text : deckTexts) {
         const std::size_t plus = text.find('+');
         std::optional<std::vector<practice::Card>> cards = practice::parseCards(text.substr(0, plus));
-        int handBonus = 0;
-        if (plus != std::string::npos) {
-            const char* digits = text.data() + plus + 1;
-            const char* stop = text.data() + text.size();
-            const auto [end, error] = std::from_chars(digits, stop, handBonus);
-            if (error != std::errc{} || end != stop)
-                cards.reset();
-        }
+        std::optional<int> handBonus = 0;
+        if (plus != std::string::npos)
+            handBonus = wholeNumber(std::string_view(text).substr(plus + 1));
+        if (!handBonus)
+            cards.reset();
         if (!cards) {
             std::fprintf(stderr,
                          "varno-practice-server: --deck \"%s\" is no list of cards; write them as AS, KH, "
@@ -57,7 +69,7 @@ int main(int argc, char** argv) {
                          text.c_str());
             return 2;
         }
-        decks.push_back({std::move(*cards), handBonus});
+        decks.push_back({std::move(*cards), *handBonus});
     }
 
     std::FILE* log = nullptr;
@@ -84,20 +96,15 @@ int main(int argc, char** argv) {
     for (const std::string& refusal : refusals) {
         const std::size_t first = refusal.find(':');
         const std::size_t second = first == std::string::npos ? first : refusal.find(':', first + 1);
-        int code = 0;
-        bool readable = first != std::string::npos && first > 0 && second != std::string::npos;
-        if (readable) {
-            const char* digits = refusal.data() + first + 1;
-            const char* stop = refusal.data() + second;
-            const auto [end, error] = std::from_chars(digits, stop, code);
-            readable = error == std::errc{} && end == stop;
-        }
-        if (!readable) {
+        std::optional<int> code;
+        if (first != std::string::npos && first > 0 && second != std::string::npos)
+            code = wholeNumber(std::string_view(refusal).substr(first + 1, second - first - 1));
+        if (!code) {
             std::fprintf(stderr, "varno-practice-server: --refuse \"%s\" is not METHOD:CODE:MESSAGE.\n",
                          refusal.c_str());
             return 2;
         }
-        core.forceNextError(refusal.substr(0, first), code, refusal.substr(second + 1));
+        core.forceNextError(refusal.substr(0, first), *code, refusal.substr(second + 1));
     }
     // The listener serves on a pool of threads; the core is served one request at a time.
     std::mutex lock;
