@@ -45,8 +45,8 @@ protected:
     }
 
     /// Places `bets` bets of the largest size on these cards, then deals what remains.
-    void playRound(int bets, std::vector<Card> cards) {
-        player.stackNextDeck(std::move(cards));
+    void playRound(int bets, std::vector<Card> cards, int handBonus = 0) {
+        player.stackNextDeck(std::move(cards), handBonus);
         for (int i = 0; i < bets; ++i) {
             player.tap("BET");
             player.step(kDealt);
@@ -111,13 +111,18 @@ TEST_F(AtTable, ASmallWinCountsUpToTheServersBalance) {
 }
 
 TEST_F(AtPennyTable, ABigHandWithAllFourBetsPaysItsBonusSectionsInTurn) {
-    // Seven hearts in a row with a joker: a straight flush SERI 7, red, which this table's first
-    // round offers as its extra bonus, so the hand, the green, the upper red and the extra pay.
-    playRound(4, {heart(3), heart(4), heart(5), heart(6), heart(7), heart(8), kJoker});
-    ASSERT_TRUE(player.screen.shows("STRAIGHT SERI 7")) << "the extra bonus this round offers";
+    // The full house of twos is chosen before the round.
+    player.tap("FULL = A");
+    ASSERT_TRUE(player.screen.shows("FULL = 2"));
+    // Two to five of hearts with the joker as the six, red, beside three twos that the joker
+    // pairs: the straight flush pays its row, its green bonus, the upper red bonus for its
+    // colour, the lower red bonus for the full house of twos, and the extra bonus that the
+    // round offers for it.
+    playRound(4, {heart(2), heart(3), heart(4), heart(5), spade(2), club(2), kJoker}, 23);
+    ASSERT_TRUE(player.screen.shows("STRAIGHT FLUSH")) << "the extra bonus this round offers";
     const std::vector<std::string> named = watchResult(20000);
-    EXPECT_EQ(named,
-              (std::vector<std::string>{"STRAIGHT SERI 7", "GREEN BONUS", "UPPER RED BONUS", "EXTRA BONUS"}));
+    EXPECT_EQ(named, (std::vector<std::string>{"STRAIGHT FLUSH", "GREEN BONUS", "UPPER RED BONUS",
+                                               "LOWER RED BONUS", "EXTRA BONUS"}));
     expectPlayableTableShowingTheServersBalance();
     EXPECT_GT(player.serverBalance(), kStartingCredit);
     EXPECT_EQ(player.http.count("userPlaceBet"), 4u);

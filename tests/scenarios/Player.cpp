@@ -236,8 +236,8 @@ int Player::tableId() const {
     return id.empty() ? -1 : std::stoi(id);
 }
 
-void Player::stackNextDeck(std::vector<practice::Card> cards) {
-    server.stackNextDeck(id_, tableId(), std::move(cards));
+void Player::stackNextDeck(std::vector<practice::Card> cards, int handBonus) {
+    server.stackNextDeck(id_, tableId(), std::move(cards), handBonus);
 }
 
 std::int64_t Player::serverBalance() const {

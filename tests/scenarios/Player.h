@@ -73,8 +73,9 @@ public:
 
     /// The server's number of the table the client shows.
     int tableId() const;
-    /// The next round at the table the client shows deals these cards first.
-    void stackNextDeck(std::vector<practice::Card> cards);
+    /// The next round at the table the client shows deals these cards first; a `handBonus`
+    /// other than 0 is the hand its extra bonus names.
+    void stackNextDeck(std::vector<practice::Card> cards, int handBonus = 0);
     /// The player's account credit at the server.
     std::int64_t serverBalance() const;
     /// The credit shown beside "KREDIT", -1 when none is shown.

@@ -152,6 +152,48 @@ int paytableRow(int code) {
     return -1;
 }
 
+bool holdsFullHouseOf(std::span<const Card> span, int rank) {
+    if (rank < 2 || rank > 14)
+        return false;
+    const Cards cards(span);
+    // The jokers complete the three first; what they leave may pair any other rank.
+    const int spare = cards.jokerCount() - std::max(0, 3 - cards.count(rank));
+    if (spare < 0)
+        return false;
+    if (spare >= 2)
+        return true;
+    for (int other = 2; other <= 14; ++other)
+        if (other != rank && cards.count(other) + spare >= 2)
+            return true;
+    return false;
+}
+
+std::optional<std::vector<Card>> parseCards(std::string_view text) {
+    static constexpr std::string_view kRanks = "23456789TJQKA";
+    static constexpr std::string_view kSuitLetters = "SHCD";
+    std::vector<Card> cards;
+    int jokers = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ' || text[at] == ',') {
+            ++at;
+            continue;
+        }
+        const size_t end = std::min(text.find_first_of(" ,", at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        at = end;
+        if (word == "*" && jokers < 2) {
+            cards.push_back({0, ++jokers});
+            continue;
+        }
+        if (word.size() != 2 || kRanks.find(word[0]) == std::string_view::npos ||
+            kSuitLetters.find(word[1]) == std::string_view::npos)
+            return std::nullopt;
+        cards.push_back({int(kSuitLetters.find(word[1])) + 1, int(kRanks.find(word[0])) + 2});
+    }
+    return cards;
+}
+
 int fullHouseChoiceRank(const std::string& choice) {
     if (choice == "A")
         return 14;

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace practice {
 
@@ -64,6 +67,15 @@ struct HandResult {
     int suit = 0;       ///< For the flush families: the suit of the flush.
 };
 HandResult evaluate(std::span<const Card> cards);
+
+/// Whether the cards hold a full house whose three are of `rank`, jokers wild, whatever the
+/// best hand they make.
+bool holdsFullHouseOf(std::span<const Card> cards, int rank);
+
+/// Cards written as "AS" (the ace of spades), "TD" (the ten of diamonds) or "*" (a joker, the
+/// first one and then the second), apart by spaces or commas. Nothing for a text that holds a
+/// word that is no card.
+std::optional<std::vector<Card>> parseCards(std::string_view text);
 
 /// The rank that a full-house choice names ("A", "2" to "10", "J", "Q", "K"), or 0.
 int fullHouseChoiceRank(const std::string& choice);

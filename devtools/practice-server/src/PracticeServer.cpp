@@ -181,10 +181,14 @@ struct PracticeServer::State {
     // The account that the call being answered is for, once its session or login is found.
     const Account* served = nullptr;
     std::map<std::string, std::deque<ForcedError>> forcedErrors;
-    std::map<std::pair<std::string, int>, std::vector<Card>> stackedDecks;
+    std::map<std::pair<std::string, int>, Deck> stackedDecks;
+    std::deque<Deck> queuedDecks;  ///< The decks of the options, not yet dealt.
     std::optional<std::string> captcha;
 
-    explicit State(Options o) : options(std::move(o)), random(options.seed) {
+    explicit State(Options o)
+        : options(std::move(o)),
+          random(options.seed),
+          queuedDecks(options.decks.begin(), options.decks.end()) {
         if (!options.clock)
             options.clock = [] {
                 using namespace std::chrono;
@@ -576,19 +580,28 @@ struct PracticeServer::State {
         Round& round = s.round;
         round = Round{};
         round.deck = shuffledDeck(random);
+        std::optional<Deck> stacked;
         if (auto it = stackedDecks.find({account.id, s.tableId}); it != stackedDecks.end()) {
+            stacked = std::move(it->second);
+            stackedDecks.erase(it);
+        } else if (!queuedDecks.empty()) {
+            stacked = std::move(queuedDecks.front());
+            queuedDecks.pop_front();
+        }
+        if (stacked) {
             // The stacked cards come first; the rest of a full deck follows, without them.
-            std::vector<Card> deck = it->second;
+            std::vector<Card> deck = stacked->cards;
             for (const Card& c : round.deck)
                 if (std::find(deck.begin(), deck.end(), c) == deck.end())
                     deck.push_back(c);
             while (deck.size() < 7) deck.push_back(kBack);
             round.deck = std::move(deck);
-            stackedDecks.erase(it);
         }
         round.fullHouseChoice = fullHouseChoiceRank(fullHouseChoice) ? fullHouseChoice : "A";
         const auto& hands = extraBonusHands();
         round.handBonus = hands[size_t(random() % hands.size())];
+        if (stacked && extraBonusFactor(stacked->handBonus) > 0)
+            round.handBonus = stacked->handBonus;
     }
 
     int recordRound(Account& account, Table& table, const Round& round, const Settlement& result) {
@@ -917,8 +930,9 @@ Reply PracticeServer::handle(const Request& request) {
     }
 }
 
-void PracticeServer::stackNextDeck(const std::string& userId, int tableId, std::vector<Card> cards) {
-    state_->stackedDecks[{userId, tableId}] = std::move(cards);
+void PracticeServer::stackNextDeck(const std::string& userId, int tableId, std::vector<Card> cards,
+                                   int handBonus) {
+    state_->stackedDecks[{userId, tableId}] = {std::move(cards), handBonus};
 }
 
 void PracticeServer::forceNextError(const std::string& method, int code, std::string message) {

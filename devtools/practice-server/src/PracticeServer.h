@@ -33,6 +33,13 @@ struct Served {
     std::optional<int64_t> credit;  ///< That player's credit once the call is done.
 };
 
+/// Cards that a round deals first, in table positions 0 to 6, and the hand that its extra
+/// bonus names (0: one drawn at random).
+struct Deck {
+    std::vector<Card> cards;
+    int handBonus = 0;
+};
+
 struct Options {
     uint64_t seed = 1;
     int port = 8477;  ///< The port that the properties file names for the game server.
@@ -40,6 +47,9 @@ struct Options {
     std::function<int64_t()> clock;
     /// Told of every SOAP call that named a known method, after it was answered.
     std::function<void(const Served&)> onServed = {};
+    /// The first rounds started on the server, by any player at any table, deal these cards
+    /// first, one list a round in turn; a deck stacked for the player and table comes before.
+    std::vector<Deck> decks = {};
 };
 
 /// The practice game server without its sockets: a request goes in, a reply comes out. Play
@@ -58,8 +68,9 @@ public:
     // Hooks for tests and scenarios.
 
     /// The next round that `userId` starts at `tableId` deals these cards first, in the order
-    /// of the table positions 0 to 6; the rest of the deck is shuffled.
-    void stackNextDeck(const std::string& userId, int tableId, std::vector<Card> cards);
+    /// of the table positions 0 to 6; the rest of the deck is shuffled. A `handBonus` other than
+    /// 0 is the hand that the round's extra bonus names, in place of one drawn at random.
+    void stackNextDeck(const std::string& userId, int tableId, std::vector<Card> cards, int handBonus = 0);
 
     /// The next call of `method` is answered with this error code and message, and does nothing.
     void forceNextError(const std::string& method, int code, std::string message);

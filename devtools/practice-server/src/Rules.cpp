@@ -95,7 +95,10 @@ Settlement settle(const std::array<Card, 7>& table, const std::vector<int>& bets
         const bool flushFamily = code == hand::kFlush || coversAll(code, 23, 26) || coversAll(code, 31, 34);
         if (flushFamily && isRed(s.hand.suit))
             s.redBonusTop = 5 * sum;
-        s.fullHouseWin = coversAll(code, 7, 19) && s.hand.tripsRank == fullHouseChoiceRank(fullHouseChoice);
+        // The full-house choice is a bet of its own on the seven cards: it pays when they hold a
+        // full house of the chosen rank, also beside a better hand, such as a red straight
+        // flush that takes the upper red bonus as well.
+        s.fullHouseWin = holdsFullHouseOf(table, fullHouseChoiceRank(fullHouseChoice));
         if (s.fullHouseWin)
             s.redBonusBottom = lowerRedBonus(sum);
 

@@ -45,7 +45,7 @@ const std::vector<int>& extraBonusHands();
 /// What each paytable row pays for the bets of a round: its multiplier times their sum.
 std::vector<int> paytableScores(int sumOfBets);
 
-/// The lower red bonus, paid for a full house of the chosen rank.
+/// The lower red bonus, paid when the seven cards hold a full house of the chosen rank.
 int lowerRedBonus(int sumOfBets);
 
 /// The outcome of a round, every amount in table units.

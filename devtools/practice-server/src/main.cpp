@@ -6,11 +6,29 @@
 
 #include <sys/socket.h>
 
+#include <charconv>
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+/// The whole text as a decimal number, or nothing.
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const char* stop = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), stop, value);
+    if (text.empty() || error != std::errc{} || end != stop)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{
@@ -23,7 +41,36 @@ int main(int argc, char** argv) {
     app.add_option("--log", logPath,
                    "File to append one line to for every SOAP call served: the method, the error code, "
                    "the player and their credit after the call");
+    std::vector<std::string> deckTexts;
+    app.add_option("--deck", deckTexts,
+                   "Cards that the next round on the server deals first, whoever plays it, in the table "
+                   "positions 0 to 6: \"AS KH TD 2C *\" (ace of spades, king of hearts, ten of diamonds, "
+                   "two of clubs, a joker); \"... +23\" at the end makes hand 23 the round's extra "
+                   "bonus. Given again, it stacks the round after that");
+    std::vector<std::string> refusals;
+    app.add_option("--refuse", refusals,
+                   "METHOD:CODE:MESSAGE: the first call of the method is answered with this error and "
+                   "changes nothing, as \"userPlaceBet:10:Kredit tidak mencukupi.\"; given again for the "
+                   "same method, the call after that");
     CLI11_PARSE(app, argc, argv);
+    std::vector<practice::Deck> decks;
+    for (const std::string& text : deckTexts) {
+        const std::size_t plus = text.find('+');
+        std::optional<std::vector<practice::Card>> cards = practice::parseCards(text.substr(0, plus));
+        std::optional<int> handBonus = 0;
+        if (plus != std::string::npos)
+            handBonus = wholeNumber(std::string_view(text).substr(plus + 1));
+        if (!handBonus)
+            cards.reset();
+        if (!cards) {
+            std::fprintf(stderr,
+                         "varno-practice-server: --deck \"%s\" is no list of cards; write them as AS, KH, "
+                         "TD, 2C and * for a joker.\n",
+                         text.c_str());
+            return 2;
+        }
+        decks.push_back({std::move(*cards), *handBonus});
+    }
 
     std::FILE* log = nullptr;
     if (!logPath.empty()) {
@@ -44,7 +91,21 @@ int main(int argc, char** argv) {
             std::fflush(log);
         };
     }
-    practice::PracticeServer core({.seed = seed, .port = port, .clock = {}, .onServed = onServed});
+    practice::PracticeServer core(
+        {.seed = seed, .port = port, .clock = {}, .onServed = onServed, .decks = std::move(decks)});
+    for (const std::string& refusal : refusals) {
+        const std::size_t first = refusal.find(':');
+        const std::size_t second = first == std::string::npos ? first : refusal.find(':', first + 1);
+        std::optional<int> code;
+        if (first != std::string::npos && first > 0 && second != std::string::npos)
+            code = wholeNumber(std::string_view(refusal).substr(first + 1, second - first - 1));
+        if (!code) {
+            std::fprintf(stderr, "varno-practice-server: --refuse \"%s\" is not METHOD:CODE:MESSAGE.\n",
+                         refusal.c_str());
+            return 2;
+        }
+        core.forceNextError(refusal.substr(0, first), *code, refusal.substr(second + 1));
+    }
     // The listener serves on a pool of threads; the core is served one request at a time.
     std::mutex lock;
     httplib::Server server;

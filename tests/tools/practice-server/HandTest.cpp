@@ -2,29 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 using namespace practice;
 
 namespace {
 
-// "AS" is the ace of spades, "TD" the ten of diamonds; "*" is a joker.
 std::vector<Card> cards(const std::string& text) {
-    std::vector<Card> out;
-    std::istringstream in(text);
-    std::string word;
-    int jokers = 0;
-    while (in >> word) {
-        if (word == "*") {
-            out.push_back({0, ++jokers});
-            continue;
-        }
-        const std::string ranks = "23456789TJQKA";
-        const std::string suits = "SHCD";
-        out.push_back({int(suits.find(word[1])) + 1, int(ranks.find(word[0])) + 2});
-    }
-    return out;
+    return parseCards(text).value();
 }
 
 }  // namespace
@@ -46,6 +31,7 @@ TEST(Hand, SevenCardsMakeTheirBestHandWithJokersWild) {
         {"2H 3H * 5H 6H 7H 8H", hand::kStraightFlushSeven},
         {"5D 6D 7D 8D 9D KS 2C", hand::kStraightFlushMurni},
         {"AD 2D 3D * 5D KS 9C", hand::kStraightFlush},
+        {"2H 3H 4H 5H 2S 2C *", hand::kStraightFlush},  // above the four twos it also makes
         {"KH KS KD KC 2H 5C 9D", hand::kFourOfAKindMurni},
         {"KH KS KD * 2H 5C 9D", hand::kFourOfAKind},
         {"KH KS * * 2H 5C 9D", hand::kFourOfAKindMinyak},
@@ -80,4 +66,28 @@ TEST(Hand, PaytableRowsCoverTheirCodes) {
     EXPECT_EQ(paytableRow(hand::kSixOfAKind), 8);
     EXPECT_EQ(paytableRow(hand::kRoyalFlushSevenMurni), 9);
     EXPECT_EQ(paytableRow(35), -1);
+}
+
+TEST(Hand, AFullHouseOfTheChosenRankCountsBesideABetterHand) {
+    struct Case {
+        const char* cards;
+        int rank;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"2H 3H 4H 5H 2S 2C *", 2, true},  // a straight flush, and the joker pairs a heart
+        {"QH QS QD 4C 4D 8S 9H", 12, true},  {"QH QS QD 4C 4D 8S 9H", 4, false},  // the fours are the pair
+        {"QH QS 4C 4D * 8S 9H", 4, true},     // the joker completes the three of either
+        {"9H 9S * * 2C 3D 5H", 2, true},      // both jokers with the two
+        {"KH KS KD KC 2H 5C 9D", 13, false},  // four kings and nothing to pair them
+        {"AS KS QS JS TS 8S 9S", 14, false}, {"QH QS QD 4C 4D 8S 9H", 0, false},  // no rank chosen
+    };
+    for (const Case& c : cases) EXPECT_EQ(holdsFullHouseOf(cards(c.cards), c.rank), c.holds) << c.cards;
+}
+
+TEST(Hand, CardsAreReadFromTheirShortNames) {
+    EXPECT_EQ(parseCards("AS, TD *  2H *"), (std::vector<Card>{{1, 14}, {4, 10}, {0, 1}, {2, 2}, {0, 2}}));
+    EXPECT_EQ(parseCards(""), std::vector<Card>{});
+    for (const char* wrong : {"AS XX", "10H", "A", "* * *"})
+        EXPECT_EQ(parseCards(wrong), std::nullopt) << wrong;
 }

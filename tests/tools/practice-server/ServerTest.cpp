@@ -32,7 +32,11 @@ protected:
 
     // The tables of a type, split into free ones and those another player sits at.
     std::pair<std::vector<int>, std::vector<int>> tablesOfType(const std::string& type) {
-        auto doc = decode(player.post("InfoConverter", "userSelectTablesType", {type, player.token}));
+        return tablesOfType(player, type);
+    }
+    static std::pair<std::vector<int>, std::vector<int>> tablesOfType(PracticeClient& who,
+                                                                      const std::string& type) {
+        auto doc = decode(who.post("InfoConverter", "userSelectTablesType", {type, who.token}));
         auto root = entriesOf(doc, doc->document_element());
         std::vector<int> free, taken;
         std::set<int> occupied;
@@ -158,6 +162,48 @@ TEST_F(PracticeServerTest, DealEndsTheRoundWithWhatRemainsAndCostsNothing) {
     EXPECT_EQ(end.number("gameCreditB4Result"), 100000 - 20);
     EXPECT_EQ(end.number("gameCredit"), 100000 - 20);
     EXPECT_EQ(end.text("doKicker"), "false");
+}
+
+TEST_F(PracticeServerTest, ARedStraightFlushBesideAFullHouseOfTheChosenRankPaysEveryBonus) {
+    ASSERT_EQ(player.login("pemain06", "rahasia").code(), 0);
+    const int table = tablesOfType("2").first.at(0);  // 10c: first bet 10, one credit per unit
+    auto seat = sit(table);
+    // Ace to five of hearts with the joker as the five, and three aces beside it: the bets
+    // choose aces for the full house. The round's extra bonus names the straight flush.
+    server.stackNextDeck("pemain06", table, {{2, 14}, {2, 2}, {2, 3}, {2, 4}, {1, 14}, {3, 14}, {0, 1}},
+                         hand::kStraightFlush);
+    Entries end;
+    for (int i = 0; i < 4; ++i) {
+        end = player.bet(seat, 10);
+        ASSERT_EQ(end.code(), 0) << end.text("errorMessage");
+    }
+    EXPECT_EQ(end.number("winningTag"), hand::kStraightFlush);
+    EXPECT_EQ(end.number("redBonusTop"), 5 * 40);
+    EXPECT_EQ(end.text("isFullhouseWin"), "true");
+    EXPECT_EQ(end.number("redBonusBottom"), 5 * 40);
+    EXPECT_EQ(end.ints("winningGreenBonuses").at(4), 1) << "the straight flush's green bonus";
+    EXPECT_EQ(end.number("extraBonus"), 25 * 10);
+    EXPECT_EQ(end.number("jpBonusPrize"), 0);
+    EXPECT_EQ(end.number("totalWinningAmount"), countUps(end));
+    EXPECT_EQ(server.balance("pemain06"), 100000 - 40 + end.number("totalWinningAmount"));
+}
+
+TEST_F(PracticeServerTest, DecksGivenAtTheStartAreDealtInTurnWhoeverPlays) {
+    PracticeServer stacked({.seed = 3,
+                            .port = 8477,
+                            .clock = [] { return kNow; },
+                            .decks = {{*parseCards("2S 3H 5S 7C 9S JS KS")}, {*parseCards("AH AS")}}});
+    PracticeClient other(stacked);
+    ASSERT_EQ(other.login("pemain07", "rahasia").code(), 0);
+    auto e = other.select(tablesOfType(other, "2").first.at(0));
+    ASSERT_EQ(e.code(), 0);
+    PracticeClient::Seat seat{e.text("subToken"), e.text("subPlayingToken"), 0};
+    ASSERT_EQ(other.bet(seat, 10).code(), 0);
+    EXPECT_EQ(other.bet(seat, 0).number("winningTag"), hand::kFlush);
+    seat.bets = 0;
+    const auto dealt = cardsOf(other.bet(seat, 10).byKey.at("nextCardSet"));
+    ASSERT_EQ(dealt.size(), 3u);
+    EXPECT_EQ(dealt[0], (Card{2, 14})) << "the second deck, then the shuffle";
 }
 
 TEST_F(PracticeServerTest, TokensAndBetSizesAreCheckedWithTheirErrorCodes) {
