@@ -886,7 +886,11 @@ struct PracticeServer::State {
             for (const char* p : kPropertiesPaths)
                 if (path == p)
                     return {200, "text/plain; charset=utf-8",
-                            properties::encipher(properties::practiceXml(options.port, kClientVersion), kKeyA)
+                            properties::encipher(
+                                properties::practiceXml(options.port, options.offeredVersion.empty()
+                                                                          ? kClientVersion
+                                                                          : options.offeredVersion),
+                                kKeyA)
                                 .value_or("")};
             if (path == "/varno/resources/now")
                 return {200, "text/plain; charset=utf-8",

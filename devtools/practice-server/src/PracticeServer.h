@@ -40,6 +40,9 @@ struct Options {
     std::function<int64_t()> clock;
     /// Told of every SOAP call that named a known method, after it was answered.
     std::function<void(const Served&)> onServed = {};
+    /// The version that the update-properties file offers; the client's own when empty. A
+    /// newer one sends the client to its update screen.
+    std::string offeredVersion = {};
 };
 
 /// The practice game server without its sockets: a request goes in, a reply comes out. Play

@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
     app.add_option("--log", logPath,
                    "File to append one line to for every SOAP call served: the method, the error code, "
                    "the player and their credit after the call");
+    std::string offeredVersion;
+    app.add_option("--offer-version", offeredVersion,
+                   "Version that the update-properties file offers (the client's own by default); a newer "
+                   "one shows the client's update screen");
     CLI11_PARSE(app, argc, argv);
 
     std::FILE* log = nullptr;
@@ -44,7 +48,8 @@ int main(int argc, char** argv) {
             std::fflush(log);
         };
     }
-    practice::PracticeServer core({.seed = seed, .port = port, .clock = {}, .onServed = onServed});
+    practice::PracticeServer core(
+        {.seed = seed, .port = port, .clock = {}, .onServed = onServed, .offeredVersion = offeredVersion});
     // The listener serves on a pool of threads; the core is served one request at a time.
     std::mutex lock;
     httplib::Server server;
