@@ -56,4 +56,5 @@ TEST(PropertiesFile, OffersTheVersionItIsGiven) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(xml->c_str()));
     EXPECT_STREQ(doc.document_element().child_value("versionNumber"), "9.9.9");
+    EXPECT_STREQ(doc.document_element().child_value("checkUpdate"), "true");
 }
