@@ -1,15 +1,18 @@
 # Starts Xvfb on a free display number, exports DISPLAY and stops it when the shell exits.
+# Xvfb chooses the number itself and tells it through a pipe: a number whose lock file is
+# missing may still be taken, by a server in another root or one that is just starting.
 start_virtual_display() {
-    local n
-    for n in $(seq 91 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-    done
-    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    local fifo display
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     VIRTUAL_DISPLAY_PID=$!
     trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT
-    for _ in $(seq 1 50); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=":$n"
+    if ! read -r -t 20 display <"$fifo"; then
+        rm -f "$fifo"
+        echo "The virtual display (Xvfb) did not start." >&2
+        return 1
+    fi
+    rm -f "$fifo"
+    export DISPLAY=":$display"
 }

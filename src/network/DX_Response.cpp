@@ -85,6 +85,16 @@ std::optional<platform::XmlDocument> DX_Response::checkXML(std::string_view data
     return std::nullopt;
 }
 
+std::optional<platform::XmlElement> DX_Response::returnWithoutError(const platform::XmlDocument& reply) {
+    platform::XmlElement returned = DX_Wire::findReturn(reply);
+    DX_Error error = checkError({returned});
+    if (error.isError()) {
+        showError(error.errorMessage(), [this] { gotoLogin(); });
+        return std::nullopt;
+    }
+    return returned;
+}
+
 DX_Error DX_Response::checkError(const std::vector<platform::XmlElement>& elements, bool direct) {
     DX_Error error;
     for (const platform::XmlElement& element : elements) {

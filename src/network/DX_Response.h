@@ -80,6 +80,9 @@ public:
     /// As checkError, with the round-token test of the bet reply.
     DX_Error checkBetError(const std::vector<platform::XmlElement>& elements, bool direct = false);
     DX_Error checkForLoginError(const platform::XmlElement& root);
+    /// The reply's "return" element when it carries no error code. On an error code it shows
+    /// the server's message with `gotoLogin` and gives nothing.
+    std::optional<platform::XmlElement> returnWithoutError(const platform::XmlDocument& reply);
 
     // Colours, 0xAARRGGBB.
     static std::uint32_t convertARGBtoUINT(std::int32_t alpha, std::int32_t red, std::int32_t green,

@@ -2,6 +2,8 @@
 // promotion points, the credit, and the forms of banking, deposit, withdrawal, registration
 // and password.
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "core/DX_MVC.h"
@@ -32,6 +34,27 @@ std::vector<platform::XmlElement> entriesBelow(const platform::XmlElement& paren
         out.insert(out.end(), more.begin(), more.end());
     }
     return out;
+}
+
+/// What a form's reply says: its "message" and its "errorCode", the code empty when none came.
+struct FormOutcome {
+    std::string message;
+    std::optional<std::string> code;
+    /// No code, or a code of 0.
+    bool succeeded() const { return DX_Wire::toInt(code.value_or("0")) == 0; }
+};
+
+FormOutcome outcomeOf(const std::vector<platform::XmlElement>& entries) {
+    FormOutcome outcome;
+    for (const platform::XmlElement& entry : entries) {
+        std::string key = DX_Wire::key(entry);
+        if (key == "message") {
+            outcome.message = DX_Wire::valueText(entry);
+        } else if (key == "errorCode") {
+            outcome.code = DX_Wire::valueText(entry);
+        }
+    }
+    return outcome;
 }
 
 std::string replaced(std::string text, std::string_view placeholder, const std::string& value) {
@@ -66,19 +89,14 @@ std::string DX_Response::moneyCell(std::string_view text) {
 void DX_Response::getUserDailyStats(platform::Event& event) {
     begin(event, &DX_Response::getUserDailyStats, "getUserDailyStats");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
-    if (!reply) {
-        return;
-    }
-    platform::XmlElement returned = DX_Wire::findReturn(*reply);
     // An error reply carries no statistics: opening the view would show old figures.
-    DX_Error error = checkError({returned});
-    if (error.isError()) {
-        showError(error.errorMessage(), [this] { gotoLogin(); });
+    std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
+    if (!returned) {
         return;
     }
     DX_MVC& mvc = *RG_Root::MVC;
     DX_UserDailyStatsDetails& stats = mvc.modelUser.userDailyStatsDetails.quietly();
-    for (const platform::XmlElement& entry : entriesOfChildren(returned)) {
+    for (const platform::XmlElement& entry : entriesOfChildren(*returned)) {
         std::string key = DX_Wire::key(entry);
         if (key == "#result-set-1") {
             stats.detail.clear();
@@ -173,16 +191,11 @@ void DX_Response::getPromoResult(platform::Event& event) {
 void DX_Response::requestCreditBalanceResponseHandler(platform::Event& event) {
     begin(event, &DX_Response::requestCreditBalanceResponseHandler, "requestCreditBalanceResponseHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
-    if (!reply) {
+    std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
+    if (!returned) {
         return;
     }
-    platform::XmlElement returned = DX_Wire::findReturn(*reply);
-    DX_Error error = checkError({returned});
-    if (error.isError()) {
-        showError(error.errorMessage(), [this] { gotoLogin(); });
-        return;
-    }
-    for (const platform::XmlElement& entry : DX_Wire::entriesOf(returned, "map")) {
+    for (const platform::XmlElement& entry : DX_Wire::entriesOf(*returned, "map")) {
         if (DX_Wire::key(entry) == "gameCredit") {
             RG_Root::MVC->controllerUser.setCredit(DX_Wire::toInt(DX_Wire::valueText(entry)));
         }
@@ -192,16 +205,11 @@ void DX_Response::requestCreditBalanceResponseHandler(platform::Event& event) {
 void DX_Response::userIsCreditModified(platform::Event& event) {
     begin(event, &DX_Response::userIsCreditModified, "userIsCreditModified");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
-    if (!reply) {
+    std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
+    if (!returned) {
         return;
     }
-    platform::XmlElement returned = DX_Wire::findReturn(*reply);
-    DX_Error error = checkError({returned});
-    if (error.isError()) {
-        showError(error.errorMessage(), [this] { gotoLogin(); });
-        return;
-    }
-    for (const platform::XmlElement& entry : DX_Wire::entriesOf(returned, "map")) {
+    for (const platform::XmlElement& entry : DX_Wire::entriesOf(*returned, "map")) {
         std::string key = DX_Wire::key(entry);
         if (key == "status" && DX_Wire::toInt(DX_Wire::valueText(entry)) < 1) {
             showError(DX_Messages::ERROR_DISCONNECTED_FROM_SERVER, [this] { gotoLogin(); });
@@ -285,20 +293,11 @@ void DX_Response::saveDepositNotificationHandler(platform::Event& event) {
     if (!reply) {
         return;
     }
-    std::string message;
-    std::int32_t code = 0;
-    for (const platform::XmlElement& entry : entriesBelow(DX_Wire::findReturn(*reply), "hashtable")) {
-        std::string key = DX_Wire::key(entry);
-        if (key == "message") {
-            message = DX_Wire::valueText(entry);
-        } else if (key == "errorCode") {
-            code = DX_Wire::toInt(DX_Wire::valueText(entry));
-        }
-    }
-    if (code == 0) {
-        showNotice(message, [this] { goToLobby(); });
+    FormOutcome outcome = outcomeOf(entriesBelow(DX_Wire::findReturn(*reply), "hashtable"));
+    if (outcome.succeeded()) {
+        showNotice(outcome.message, [this] { goToLobby(); });
     } else {
-        showError(message);
+        showError(outcome.message);
     }
 }
 
@@ -308,23 +307,16 @@ void DX_Response::requestCreditWithdrawalHandler(platform::Event& event) {
     if (!reply) {
         return;
     }
-    std::string message;
-    std::int32_t code = 0;
+    std::vector<platform::XmlElement> results;
     for (const platform::XmlElement& entry : entriesBelow(DX_Wire::findReturn(*reply), "map")) {
-        if (DX_Wire::key(entry) != "creditToBankAccountResult") {
-            continue;
-        }
-        for (const platform::XmlElement& result : DX_Wire::entries(DX_Wire::value(entry))) {
-            std::string key = DX_Wire::key(result);
-            if (key == "message") {
-                message = DX_Wire::valueText(result);
-            } else if (key == "errorCode") {
-                code = DX_Wire::toInt(DX_Wire::valueText(result));
-            }
+        if (DX_Wire::key(entry) == "creditToBankAccountResult") {
+            std::vector<platform::XmlElement> more = DX_Wire::entries(DX_Wire::value(entry));
+            results.insert(results.end(), more.begin(), more.end());
         }
     }
-    message = DX_Utils::htmlToText(message);
-    if (code == 0) {
+    FormOutcome outcome = outcomeOf(results);
+    std::string message = DX_Utils::htmlToText(outcome.message);
+    if (outcome.succeeded()) {
         showNotice(message, [this] { goToLobby(); });
     } else {
         showError(message);
@@ -373,21 +365,12 @@ void DX_Response::submitChangePasswordHandler(platform::Event& event) {
     if (!reply) {
         return;
     }
-    std::string message;
-    std::optional<std::string> code;
-    for (const platform::XmlElement& entry : entriesBelow(DX_Wire::findReturn(*reply), "hashtable")) {
-        std::string key = DX_Wire::key(entry);
-        if (key == "message") {
-            message = DX_Wire::valueText(entry);
-        } else if (key == "errorCode") {
-            code = DX_Wire::valueText(entry);
-        }
-    }
+    FormOutcome outcome = outcomeOf(entriesBelow(DX_Wire::findReturn(*reply), "hashtable"));
     std::string title;
-    if (code) {
-        title = *code == "0" ? DX_Messages::POPUP_TITLE_NOTIFICATION : DX_Messages::POPUP_TITLE_ERROR;
+    if (outcome.code) {
+        title = *outcome.code == "0" ? DX_Messages::POPUP_TITLE_NOTIFICATION : DX_Messages::POPUP_TITLE_ERROR;
     }
-    showDialog(title, message, {});
+    showDialog(title, outcome.message, {});
 }
 
 void DX_Response::getForgetPasswordFormData(platform::Event& event) {

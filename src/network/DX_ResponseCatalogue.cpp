@@ -34,16 +34,11 @@ void DX_Response::userOpenTableListHandler(platform::Event& event) {
     begin(event, &DX_Response::userOpenTableListHandler, "userOpenTableListHandler");
     traceResponse(event.text());
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
-    if (!reply) {
+    std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
+    if (!returned) {
         return;
     }
-    platform::XmlElement returned = DX_Wire::findReturn(*reply);
-    DX_Error error = checkError({returned});
-    if (error.isError()) {
-        showError(error.errorMessage(), [this] { gotoLogin(); });
-        return;
-    }
-    userOpenTableListParser(returned);
+    userOpenTableListParser(*returned);
     RG_Root::MVC->controllerComponent.changeComponent("table_list");
 }
 

@@ -896,10 +896,16 @@ struct PracticeServer::State {
                                                            "/jwlegacy/qln/JWQuellan77LegacyProperties.txt",
                                                            "/share/one/version.txt",
                                                            "/share/two/version.txt"};
+            // An offered version is checked against the client's; the client's own is not.
+            const bool offers = !options.offeredVersion.empty();
             for (const char* p : kPropertiesPaths)
                 if (path == p)
                     return {200, "text/plain; charset=utf-8",
-                            properties::encipher(properties::practiceXml(options.port, kClientVersion), kKeyA)
+                            properties::encipher(
+                                properties::practiceXml(
+                                    options.port,
+                                    offers ? options.offeredVersion : std::string(kClientVersion), offers),
+                                kKeyA)
                                 .value_or("")};
             if (path == "/varno/resources/now")
                 return {200, "text/plain; charset=utf-8",

@@ -50,6 +50,9 @@ struct Options {
     /// The first rounds started on the server, by any player at any table, deal these cards
     /// first, one list a round in turn; a deck stacked for the player and table comes before.
     std::vector<Deck> decks = {};
+    /// The version that the update-properties file offers; the client's own when empty. A
+    /// newer one sends the client to its update screen.
+    std::string offeredVersion = {};
 };
 
 /// The practice game server without its sockets: a request goes in, a reply comes out. Play

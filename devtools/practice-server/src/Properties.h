@@ -9,7 +9,8 @@
 namespace practice::properties {
 
 /// The properties of the practice configuration: this server, on loopback, at `port`.
-std::string practiceXml(int port, std::string_view version);
+/// Without `checkUpdate` the client takes itself as up to date whatever `version` says.
+std::string practiceXml(int port, std::string_view version, bool checkUpdate = false);
 
 /// The key bytes are the Base64 decoding of the key text, which is written without padding.
 std::optional<std::string> encipher(std::string_view xml, std::string_view keyText);

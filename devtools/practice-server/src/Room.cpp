@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include "tools/DX_Const.h"
+
 namespace practice {
 namespace {
 
@@ -26,43 +28,9 @@ std::vector<int> betsFor(Random& random, const TableType& type, int count) {
 
 }  // namespace
 
-const std::string& handName(int code) {
-    static const std::string kNames[] = {"NONE",
-                                         "HIGH CARD",
-                                         "PAIR ACES",
-                                         "TWO PAIRS (10)",
-                                         "THREE OF A KIND",
-                                         "STRAIGHT",
-                                         "FLUSH",
-                                         "FULL HOUSE OF 2",
-                                         "FULL HOUSE OF 3",
-                                         "FULL HOUSE OF 4",
-                                         "FULL HOUSE OF 5",
-                                         "FULL HOUSE OF 6",
-                                         "FULL HOUSE OF 7",
-                                         "FULL HOUSE OF 8",
-                                         "FULL HOUSE OF 9",
-                                         "FULL HOUSE OF 10",
-                                         "FULL HOUSE OF JACK",
-                                         "FULL HOUSE OF QUEEN",
-                                         "FULL HOUSE OF KING",
-                                         "FULL HOUSE OF ACES",
-                                         "FOUR OF A KIND",
-                                         "FOUR OF A KIND MURNI",
-                                         "FOUR OF A KIND MINYAK",
-                                         "STRAIGHT FLUSH",
-                                         "STRAIGHT FLUSH MURNI",
-                                         "STRAIGHT SERI 7",
-                                         "STRAIGHT FLUSH MURNI SERI 7",
-                                         "FIVE OF A KIND",
-                                         "FIVE OF A KIND MURNI",
-                                         "FIVE OF A KIND MINYAK",
-                                         "SIX OF A KIND",
-                                         "ROYAL FLUSH",
-                                         "ROYAL FLUSH MURNI",
-                                         "ROYAL FLUSH SERI 7",
-                                         "ROYAL FLUSH MURNI SERI 7"};
-    return kNames[code >= 0 && code <= 34 ? code : 0];
+std::string handName(int code) {
+    return std::string(
+        DX_Const::INDONESIAN_TEXT[code >= 0 && code < int(DX_Const::INDONESIAN_TEXT.size()) ? code : 0]);
 }
 
 std::string wibTime(int64_t milliseconds) {

@@ -67,7 +67,8 @@ HistoryEntry sampleHistoryEntry(Random& random, const TableType& type, const std
 std::string globalWinningLine(const std::string& player, int code, const std::string& tableName,
                               int64_t credit);
 
-/// The Indonesian name of a hand code, as the table shows it.
-const std::string& handName(int code);
+/// The Indonesian name of a hand code, as the table shows it: the client's own table of
+/// names, so that the two never disagree. "NONE" for a code outside it.
+std::string handName(int code);
 
 }  // namespace practice

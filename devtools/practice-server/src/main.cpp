@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
                    "METHOD:CODE:MESSAGE: the first call of the method is answered with this error and "
                    "changes nothing, as \"userPlaceBet:10:Kredit tidak mencukupi.\"; given again for the "
                    "same method, the call after that");
+    std::string offeredVersion;
+    app.add_option("--offer-version", offeredVersion,
+                   "Version that the update-properties file offers (the client's own by default); a newer "
+                   "one shows the client's update screen");
     CLI11_PARSE(app, argc, argv);
     std::vector<practice::Deck> decks;
     for (const std::string& text : deckTexts) {
@@ -92,7 +96,12 @@ int main(int argc, char** argv) {
         };
     }
     practice::PracticeServer core(
-        {.seed = seed, .port = port, .clock = {}, .onServed = onServed, .decks = std::move(decks)});
+        {.seed = seed,
+         .port = port,
+         .clock = {},
+         .onServed = onServed,
+         .decks = std::move(decks),
+         .offeredVersion = offeredVersion});
     for (const std::string& refusal : refusals) {
         const std::size_t first = refusal.find(':');
         const std::size_t second = first == std::string::npos ? first : refusal.find(':', first + 1);

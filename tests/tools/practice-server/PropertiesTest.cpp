@@ -47,3 +47,14 @@ TEST(PropertiesFile, EveryUpdateAddressServesThisServer) {
         EXPECT_STREQ(server0.attribute("port").value(), "18500");
     }
 }
+
+TEST(PropertiesFile, OffersTheVersionItIsGiven) {
+    PracticeServer server({.seed = 3, .port = 18500, .clock = {}, .offeredVersion = "9.9.9"});
+    const auto xml = properties::decipher(server.handle({"GET", "/share/one/version.txt", "", ""}).body,
+                                          "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg");
+    ASSERT_TRUE(xml);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml->c_str()));
+    EXPECT_STREQ(doc.document_element().child_value("versionNumber"), "9.9.9");
+    EXPECT_STREQ(doc.document_element().child_value("checkUpdate"), "true");
+}
