@@ -876,6 +876,10 @@ struct PracticeServer::State {
         return {200, "text/xml; charset=utf-8", body};
     }
 
+    std::string offeredVersion() const {
+        return options.latestVersion.empty() ? std::string(kClientVersion) : options.latestVersion;
+    }
+
     Reply route(const Request& request) {
         const std::string path = request.path.substr(0, request.path.find('?'));
         if (request.method == "GET") {
@@ -886,7 +890,9 @@ struct PracticeServer::State {
             for (const char* p : kPropertiesPaths)
                 if (path == p)
                     return {200, "text/plain; charset=utf-8",
-                            properties::encipher(properties::practiceXml(options.port, kClientVersion), kKeyA)
+                            properties::encipher(properties::practiceXml(options.port, offeredVersion(),
+                                                                         !options.latestVersion.empty()),
+                                                 kKeyA)
                                 .value_or("")};
             if (path == "/varno/resources/now")
                 return {200, "text/plain; charset=utf-8",

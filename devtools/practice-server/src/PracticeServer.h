@@ -40,6 +40,9 @@ struct Options {
     std::function<int64_t()> clock;
     /// Told of every SOAP call that named a known method, after it was answered.
     std::function<void(const Served&)> onServed = {};
+    /// The version that the properties file offers; empty for the client's own, with the
+    /// update check off.
+    std::string latestVersion = {};
 };
 
 /// The practice game server without its sockets: a request goes in, a reply comes out. Play

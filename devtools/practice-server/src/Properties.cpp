@@ -5,15 +5,18 @@
 
 namespace practice::properties {
 
-std::string practiceXml(int port, std::string_view version) {
+std::string practiceXml(int port, std::string_view version, bool checkUpdate) {
     const std::string address = "127.0.0.1";
     const std::string portText = std::to_string(port);
     return "<update><versionNumber>" + std::string(version) +
            "</versionNumber><forceUpdate>false</forceUpdate>" + "<urls><url>http://" + address + ":" +
            portText + "/installer</url></urls>" + "<servers><server ip=\"" + address + "\" port=\"" +
            portText + "\" name=\"latihan\"/></servers>" +
-           "<checkUpdate>false</checkUpdate><useSSL>false</useSSL>" +
-           "<description>Server latihan: kredit hanya untuk bermain.</description></update>";
+           "<checkUpdate>" + (checkUpdate ? "true" : "false") + "</checkUpdate><useSSL>false</useSSL>" +
+           "<description>" +
+           (checkUpdate ? "Versi latihan " + std::string(version) + ":\\n- meja baru\\n- tampilan lebih cepat"
+                        : std::string("Server latihan: kredit hanya untuk bermain.")) +
+           "</description></update>";
 }
 
 std::optional<std::string> encipher(std::string_view xml, std::string_view keyText) {

@@ -8,8 +8,10 @@
 // expects it (Base64 of Blowfish-ECB of a 16-bit big-endian length and the UTF-8 text).
 namespace practice::properties {
 
-/// The properties of the practice configuration: this server, on loopback, at `port`.
-std::string practiceXml(int port, std::string_view version);
+/// The properties of the practice configuration: this server, on loopback, at `port`. With
+/// `checkUpdate` the client compares its own version with `version` and offers the update
+/// when they differ; without it the client never asks.
+std::string practiceXml(int port, std::string_view version, bool checkUpdate = false);
 
 /// The key bytes are the Base64 decoding of the key text, which is written without padding.
 std::optional<std::string> encipher(std::string_view xml, std::string_view keyText);

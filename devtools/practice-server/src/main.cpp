@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
     uint64_t seed = std::random_device{}();
     app.add_option("--port", port, "TCP port on 127.0.0.1 to listen on")->check(CLI::Range(1, 65535));
     app.add_option("--seed", seed, "Seed of the shuffles, tokens and the room (random when not given)");
+    std::string latestVersion;
+    app.add_option("--latest-version", latestVersion,
+                   "Offer this version as the latest, with the update check on, so that a client of "
+                   "another version shows its update screen");
     std::string logPath;
     app.add_option("--log", logPath,
                    "File to append one line to for every SOAP call served: the method, the error code, "
@@ -44,7 +48,7 @@ int main(int argc, char** argv) {
             std::fflush(log);
         };
     }
-    practice::PracticeServer core({.seed = seed, .port = port, .clock = {}, .onServed = onServed});
+    practice::PracticeServer core({.seed = seed, .port = port, .clock = {}, .onServed = onServed, .latestVersion = latestVersion});
     // The listener serves on a pool of threads; the core is served one request at a time.
     std::mutex lock;
     httplib::Server server;
