@@ -11,7 +11,8 @@
 
 namespace {
 
-// Positions on the 480 by 252 area below the top 18 points.
+// Positions in the view's own points. The screen centres the view on the 480 by 252 area
+// below the top 18 points of the stage, so each stands 18 points lower on the stage.
 constexpr float kPanelX = 50;
 constexpr float kPanelY = 50;
 constexpr float kPanelWidth = 380;
