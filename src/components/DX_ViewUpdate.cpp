@@ -45,7 +45,10 @@ DX_ViewUpdate::DX_ViewUpdate(DX_ModelGuest& model, DX_ControllerGuest& controlle
       _labelDesc(kDescWidth, kPanelHeight),
       _progressBar(kPanelWidth, kBarHeight, kBarColour),
       _textProgress(kPanelWidth, kBarHeight, "", progressFormat()),
-      _progressFrame(kPanelWidth + 2, kBarHeight + 2, 0x000000),
+      _frameEdges{{kPanelWidth + 2, 1, 0x000000},
+                  {kPanelWidth + 2, 1, 0x000000},
+                  {1, kBarHeight, 0x000000},
+                  {1, kBarHeight, 0x000000}},
       _buttonUpdate("Big", "Update Now"),
       _buttonLater("Big", "Later") {
     _labelUpdate.setPosition(0, 6);
@@ -55,6 +58,12 @@ DX_ViewUpdate::DX_ViewUpdate(DX_ModelGuest& model, DX_ControllerGuest& controlle
     _labelDesc.setFontSize(8);
     _labelDesc.setPosition(kPanelX + (kPanelWidth - kDescWidth) / 2, kPanelY);
     _progressFrame.setPosition(kPanelX - 1, kBarY - 1);
+    _frameEdges[1].setY(kBarHeight + 1);
+    _frameEdges[2].setY(1);
+    _frameEdges[3].setPosition(kPanelWidth + 1, 1);
+    for (platform::Quad& edge : _frameEdges) {
+        _progressFrame.addChild(edge);
+    }
     _progressFrame.setVisible(false);
     _progressBar.setPosition(kPanelX, kBarY);
     _progressBar.setScaleX(0);
