@@ -294,7 +294,9 @@ void DX_CoreMobile::closeHandler(platform::Event&) {
     const DX_ExitQuestion question = logoutQuestion(state);
     std::function<void()> no;
     if (!question.logout) {
-        no = [this] { noButtonHandler(); };
+        no = [this] {
+            noButtonHandler();
+        };
     }
     askExitQuestion(
         question, [this] { exitGame(); }, std::move(no));

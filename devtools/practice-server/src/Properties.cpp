@@ -11,9 +11,8 @@ std::string practiceXml(int port, std::string_view version, bool checkUpdate) {
     return "<update><versionNumber>" + std::string(version) +
            "</versionNumber><forceUpdate>false</forceUpdate>" + "<urls><url>http://" + address + ":" +
            portText + "/installer</url></urls>" + "<servers><server ip=\"" + address + "\" port=\"" +
-           portText + "\" name=\"latihan\"/></servers>" +
-           "<checkUpdate>" + (checkUpdate ? "true" : "false") + "</checkUpdate><useSSL>false</useSSL>" +
-           "<description>" +
+           portText + "\" name=\"latihan\"/></servers>" + "<checkUpdate>" + (checkUpdate ? "true" : "false") +
+           "</checkUpdate><useSSL>false</useSSL>" + "<description>" +
            (checkUpdate ? "Versi latihan " + std::string(version) + ":\\n- meja baru\\n- tampilan lebih cepat"
                         : std::string("Server latihan: kredit hanya untuk bermain.")) +
            "</description></update>";

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
             std::fflush(log);
         };
     }
-    practice::PracticeServer core({.seed = seed, .port = port, .clock = {}, .onServed = onServed, .latestVersion = latestVersion});
+    practice::PracticeServer core(
+        {.seed = seed, .port = port, .clock = {}, .onServed = onServed, .latestVersion = latestVersion});
     // The listener serves on a pool of threads; the core is served one request at a time.
     std::mutex lock;
     httplib::Server server;

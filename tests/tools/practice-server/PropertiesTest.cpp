@@ -47,3 +47,17 @@ TEST(PropertiesFile, EveryUpdateAddressServesThisServer) {
         EXPECT_STREQ(server0.attribute("port").value(), "18500");
     }
 }
+
+TEST(PropertiesFile, ANewerVersionOnOfferTurnsTheUpdateCheckOn) {
+    PracticeServer server({.seed = 3, .port = 18500, .clock = {}, .onServed = {}, .latestVersion = "1.0.1"});
+    const Reply reply = server.handle({"GET", "/share/one/version.txt", "", ""});
+    const auto xml = properties::decipher(reply.body, "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg");
+    ASSERT_TRUE(xml);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml->c_str()));
+    const auto root = doc.document_element();
+    EXPECT_STREQ(root.child_value("versionNumber"), "1.0.1");
+    EXPECT_STREQ(root.child_value("checkUpdate"), "true");
+    // The changelog marks its line breaks as the client expects them.
+    EXPECT_NE(std::string(root.child_value("description")).find("\\n"), std::string::npos);
+}
