@@ -28,10 +28,9 @@ constexpr float kForcedCentreX = 243;
 constexpr float kPanelAlpha = 0.7f;
 constexpr std::uint32_t kBarColour = 0x33AA33;
 
+// White reads both on the bar and on the background that shows before the bar reaches it.
 platform::TextFormat progressFormat() {
-    platform::TextFormat format = DX_PanelView::labelFormat(8);
-    format.color = 0x000000;
-    return format;
+    return DX_PanelView::labelFormat(8);
 }
 
 }  // namespace
