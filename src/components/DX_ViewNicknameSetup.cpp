@@ -13,7 +13,8 @@ namespace {
 using M = DX_Messages;
 using platform::HorizontalAlign;
 
-// The form stands on the 480 by 252 area below the top 18 points.
+// Positions in the view's own points. The screen centres the view on the 480 by 252 area
+// below the top 18 points of the stage, so each stands 18 points lower on the stage.
 constexpr float kColumnX = 50;
 constexpr float kFieldWidth = 380;
 constexpr float kFieldHeight = 21;

@@ -11,7 +11,8 @@
 
 namespace {
 
-// Positions on the 480 by 252 area below the top 18 points.
+// Positions in the view's own points. The screen centres the view on the 480 by 252 area
+// below the top 18 points of the stage, so each stands 18 points lower on the stage.
 constexpr float kPanelX = 50;
 constexpr float kPanelY = 50;
 constexpr float kPanelWidth = 380;
@@ -27,10 +28,9 @@ constexpr float kForcedCentreX = 243;
 constexpr float kPanelAlpha = 0.7f;
 constexpr std::uint32_t kBarColour = 0x33AA33;
 
+// White reads both on the bar and on the background that shows before the bar reaches it.
 platform::TextFormat progressFormat() {
-    platform::TextFormat format = DX_PanelView::labelFormat(8);
-    format.color = 0x000000;
-    return format;
+    return DX_PanelView::labelFormat(8);
 }
 
 }  // namespace
@@ -44,7 +44,10 @@ DX_ViewUpdate::DX_ViewUpdate(DX_ModelGuest& model, DX_ControllerGuest& controlle
       _labelDesc(kDescWidth, kPanelHeight),
       _progressBar(kPanelWidth, kBarHeight, kBarColour),
       _textProgress(kPanelWidth, kBarHeight, "", progressFormat()),
-      _progressFrame(kPanelWidth + 2, kBarHeight + 2, 0x000000),
+      _frameEdges{{kPanelWidth + 2, 1, 0x000000},
+                  {kPanelWidth + 2, 1, 0x000000},
+                  {1, kBarHeight, 0x000000},
+                  {1, kBarHeight, 0x000000}},
       _buttonUpdate("Big", "Update Now"),
       _buttonLater("Big", "Later") {
     _labelUpdate.setPosition(0, 6);
@@ -54,6 +57,12 @@ DX_ViewUpdate::DX_ViewUpdate(DX_ModelGuest& model, DX_ControllerGuest& controlle
     _labelDesc.setFontSize(8);
     _labelDesc.setPosition(kPanelX + (kPanelWidth - kDescWidth) / 2, kPanelY);
     _progressFrame.setPosition(kPanelX - 1, kBarY - 1);
+    _frameEdges[1].setY(kBarHeight + 1);
+    _frameEdges[2].setY(1);
+    _frameEdges[3].setPosition(kPanelWidth + 1, 1);
+    for (platform::Quad& edge : _frameEdges) {
+        _progressFrame.addChild(edge);
+    }
     _progressFrame.setVisible(false);
     _progressBar.setPosition(kPanelX, kBarY);
     _progressBar.setScaleX(0);

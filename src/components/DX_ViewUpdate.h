@@ -54,7 +54,9 @@ private:
     platform::HtmlArea _labelDesc;
     platform::Quad _progressBar;
     platform::TextField _textProgress;
-    platform::Quad _progressFrame;
+    /// A thin line around the progress text: its four edges.
+    platform::Sprite _progressFrame;
+    platform::Quad _frameEdges[4];
     DX_Button _buttonUpdate;
     DX_Button _buttonLater;
 };

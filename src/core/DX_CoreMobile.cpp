@@ -1,5 +1,7 @@
 #include "core/DX_CoreMobile.h"
 
+#include <functional>
+
 #include "components/DX_ExitQuestion.h"
 #include "core/DX_MVC.h"
 #include "engine/base/RG_Platform.h"
@@ -287,7 +289,15 @@ void DX_CoreMobile::closeHandler(platform::Event&) {
         exitGame();
         return;
     }
-    // Asking cancels the closing: the window stays open until the player answers.
+    // Asking cancels the closing: the window stays open until the player answers. Only the
+    // question without a login answers no as the back key's does; the others just close.
+    const DX_ExitQuestion question = logoutQuestion(state);
+    std::function<void()> no;
+    if (!question.logout) {
+        no = [this] {
+            noButtonHandler();
+        };
+    }
     askExitQuestion(
-        logoutQuestion(state), [this] { exitGame(); }, [this] { noButtonHandler(); });
+        question, [this] { exitGame(); }, std::move(no));
 }

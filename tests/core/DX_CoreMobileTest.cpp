@@ -88,6 +88,19 @@ TEST_F(Shell, BackAsksTheBackKeyQuestionAndASecondBackAnswersNo) {
     EXPECT_EQ(client->native.exits, 1);
 }
 
+TEST_F(Shell, F11SwitchesFullScreenOnceTheScreensExist) {
+    start();
+    client->press(platform::Key::F11);
+    EXPECT_FALSE(client->window.isFullScreen()) << "no key is handled before the screens are built";
+    propertiesArrive();
+    client->press(platform::Key::Escape);
+    EXPECT_FALSE(client->window.isFullScreen());
+    client->press(platform::Key::F11);
+    EXPECT_TRUE(client->window.isFullScreen());
+    client->press(platform::Key::F11);
+    EXPECT_FALSE(client->window.isFullScreen());
+}
+
 TEST_F(Shell, ClosingTheWindowAtATableAsksAndLogsOutToTheLoginScreen) {
     start();
     propertiesArrive();

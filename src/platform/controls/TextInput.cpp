@@ -271,9 +271,11 @@ void TextInput::onKey(Event& event) {
         case Key::Right:
             moveCaret(!key->shift && anchor_ != caret_ ? selectionEnd() : caret_ + 1, key->shift);
             break;
+        case Key::Home:
         case Key::Up:
             moveCaret(0, key->shift);
             break;
+        case Key::End:
         case Key::Down:
             moveCaret(end, key->shift);
             break;

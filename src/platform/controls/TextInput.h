@@ -25,8 +25,8 @@ struct TextInputEvent {
 };
 
 /// A one-line editable text field. It takes the focus when touched (while focusable), and
-/// then takes typed characters, Backspace, Delete, Left and Right (Up and Down jump to the
-/// ends; with Shift they select), Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V. What the player types
+/// then takes typed characters, Backspace, Delete, Left and Right (Home and End, or Up and
+/// Down, jump to the ends; with Shift they select), Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V. What the player types
 /// or pastes is filtered: characters outside the allowed set are dropped and nothing is
 /// taken beyond the maximum length. setText() is not filtered, so that a view can show
 /// texts of its own in the field. While focused, a caret blinks on the stage's animator and

@@ -72,6 +72,8 @@ struct Key {
     static constexpr int Enter = 13;
     static constexpr int Escape = 27;
     static constexpr int Space = 32;
+    static constexpr int End = 35;
+    static constexpr int Home = 36;
     static constexpr int Left = 37;
     static constexpr int Up = 38;
     static constexpr int Right = 39;

@@ -70,6 +70,16 @@ TEST_F(HtmlAreas, LaysOutASmallPageWithItsText) {
     }
 }
 
+TEST_F(HtmlAreas, EachLineBreakEndsALineEvenAnEmptyOne) {
+    area.loadHtml("a<br>b");
+    const float two = area.contentHeight();
+    area.loadHtml("a<BR/>\n<br class=\"x\">b");
+    const float three = area.contentHeight();
+    area.loadHtml("a<br><br><br>b");
+    EXPECT_GT(three, two + 10);
+    EXPECT_NEAR(area.contentHeight() - three, three - two, 0.5);
+}
+
 TEST_F(HtmlAreas, HostilePagesFallBackToPlainTextQuickly) {
     struct Case {
         const char* name;

@@ -25,6 +25,48 @@ Rect rectOf(const litehtml::position& p) {
             static_cast<float>(p.height)};
 }
 
+/// Whether `html` holds a <br> tag at `at` (any case, with or without attributes or a slash),
+/// and where the tag ends.
+std::size_t lineBreakEnd(std::string_view html, std::size_t at) {
+    if (at + 3 >= html.size() || html[at] != '<' ||
+        std::tolower(static_cast<unsigned char>(html[at + 1])) != 'b' ||
+        std::tolower(static_cast<unsigned char>(html[at + 2])) != 'r') {
+        return std::string_view::npos;
+    }
+    const char after = html[at + 3];
+    if (after != '>' && after != '/' && std::isspace(static_cast<unsigned char>(after)) == 0) {
+        return std::string_view::npos;
+    }
+    const std::size_t close = html.find('>', at + 3);
+    return close == std::string_view::npos ? close : close + 1;
+}
+
+/// The layout lets a line that holds nothing but its break collapse to no height, where a
+/// page means an empty line: each break that directly follows another gets a non-breaking
+/// space to stand on.
+std::string withEmptyLines(std::string_view html) {
+    std::string out;
+    out.reserve(html.size());
+    std::size_t i = 0;
+    while (i < html.size()) {
+        const std::size_t end = lineBreakEnd(html, i);
+        if (end == std::string_view::npos) {
+            out += html[i++];
+            continue;
+        }
+        out.append(html.substr(i, end - i));
+        i = end;
+        std::size_t next = i;
+        while (next < html.size() && std::isspace(static_cast<unsigned char>(html[next])) != 0) {
+            ++next;
+        }
+        if (lineBreakEnd(html, next) != std::string_view::npos) {
+            out += "&nbsp;";
+        }
+    }
+    return out;
+}
+
 /// The page's view of the device: measures and draws text with a font of the registry,
 /// fills boxes and borders, shows pictures it was given and fetches nothing at all.
 class Container final : public litehtml::document_container {
@@ -257,7 +299,7 @@ LaidOutPage layoutHtml(std::string_view html, float width, const PageStyle& styl
     Container container(style, width, images, page);
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyleSheet);
-    std::string text(html);
+    std::string text = withEmptyLines(html);
     auto document = litehtml::document::createFromUTF8(text.c_str(), &container, &context);
     if (!document) {
         return page;

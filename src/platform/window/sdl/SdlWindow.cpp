@@ -25,7 +25,7 @@ constexpr KeyName kKeys[] = {
     {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},       {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
     {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},     {SDLK_F11, Key::F11},
-    {SDLK_SPACE, Key::Space},
+    {SDLK_SPACE, Key::Space},    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
 };
 
 /// The stage's key code: letters as their capital, digits as themselves, then the table.
