@@ -17,9 +17,6 @@ public:
     enum class Columns : std::uint8_t { RightAlignedLabels, LeftAligned };
 
     void applyTheme() override;
-    /// A panel that only shows values takes no input; those with a control override these.
-    void addListeners() override {}
-    void removeListeners() override {}
 
     const platform::TextField& label(std::size_t row) const { return *rows_.at(row).label; }
     const platform::TextField& value(std::size_t row) const { return *rows_.at(row).value; }

@@ -71,6 +71,10 @@ DX_ViewLogin::DX_ViewLogin(platform::Point hidden, platform::Point shown, DX_Mod
     _inputPassword.setPosition(kFieldX, kPasswordY);
     _inputPassword.setMaxChars(MAX_CHARS);
     _inputPassword.setRestrict(PASSWORD_CHARACTERS);
+    // A field takes the focus only while the view listens: one focused behind the view's back
+    // would take typing into its placeholder, and a password would show in the clear.
+    _inputUsername.setFocusable(false);
+    _inputPassword.setFocusable(false);
     _rememberMeCheckBox.setPosition(kFieldX, kCheckBoxY);
     centre(_buttonLogin, kLoginCentre, kBigButtonWidth, kButtonHeight);
     centre(_buttonQuit, kQuitCentre, kSmallButtonWidth, kButtonHeight);
@@ -105,6 +109,7 @@ void DX_ViewLogin::addListeners() {
         field->addEventListener(platform::DisplayEvent::FocusOut, this, &DX_ViewLogin::inputOutHandler);
         field->addEventListener(platform::TextInputEvent::Tab, this, &DX_ViewLogin::tabHandler);
         field->addEventListener(platform::TextInputEvent::Enter, this, &DX_ViewLogin::enterHandler);
+        field->setFocusable(true);
     }
     if (RG_Root::stage != nullptr) {
         RG_Root::stage->addEventListener(platform::DisplayEvent::Resize, this, &DX_ViewLogin::resizeHandler);
@@ -121,6 +126,7 @@ void DX_ViewLogin::removeListeners() {
         field->removeEventListener(platform::DisplayEvent::FocusOut, this, &DX_ViewLogin::inputOutHandler);
         field->removeEventListener(platform::TextInputEvent::Tab, this, &DX_ViewLogin::tabHandler);
         field->removeEventListener(platform::TextInputEvent::Enter, this, &DX_ViewLogin::enterHandler);
+        field->setFocusable(false);
     }
     if (RG_Root::stage != nullptr) {
         RG_Root::stage->removeEventListener(platform::DisplayEvent::Resize, this,

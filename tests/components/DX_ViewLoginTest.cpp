@@ -48,6 +48,22 @@ TEST_F(LoginForm, PlaceholdersGiveWayToTypingAndComeBackOnAnEmptyField) {
     EXPECT_EQ(password.format().color, DX_FormField::PLACEHOLDER_COLOUR);
 }
 
+// Between its screen's transitions the view listens to nothing; a field must not take the focus
+// then, or typing would land in its placeholder, unmasked.
+TEST_F(LoginForm, AFieldTakesNoTypingWhileTheViewDoesNotListen) {
+    DX_FormField& password = form().inputPassword();
+    form().removeListeners();
+    client->tap(password);
+    type("rahasia");
+    EXPECT_EQ(password.text(), "Kata Sandi");
+    EXPECT_FALSE(password.hasFocus());
+    form().addListeners();
+    client->tap(password);
+    type("rahasia");
+    EXPECT_EQ(password.text(), "rahasia");
+    EXPECT_TRUE(password.displayAsPassword());
+}
+
 TEST_F(LoginForm, EachFieldTakesOnlyItsCharactersUpToTwenty) {
     fill("Budi_@ 7", R"(a@&~<>\-)");
     EXPECT_EQ(form().inputUsername().text(), "Budi 7");
