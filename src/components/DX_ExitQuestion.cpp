@@ -60,9 +60,9 @@ DX_LogoutCall logoutFor(const DX_ExitState& state, const Row& row, bool quit) {
     call.token = state.token;
     if (row.seats == Seats::Current) {
         call.firstSubToken = seatOrNull(state.subToken);
-    } else if (row.seats == Seats::Both) {
-        call.firstSubToken = seatOrNull((*state.tables)[0].subToken);
-        call.secondSubToken = seatOrNull((*state.tables)[1].subToken);
+    } else if (row.seats == Seats::Both && state.tables.has_value() && state.tables->size() >= 2) {
+        call.firstSubToken = seatOrNull(state.tables->at(0).subToken);
+        call.secondSubToken = seatOrNull(state.tables->at(1).subToken);
     }
     call.leaveFirst = row.leaveFirst;
     call.leaveSecond = row.leaveSecond;

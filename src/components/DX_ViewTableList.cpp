@@ -341,7 +341,7 @@ void DX_ViewTableList::confirmButtonHandler(platform::Event& /*event*/) {
         situation.rowUserID = table->userID;
         situation.rowName = table->tableNames;
     }
-    if (situation.openTables == 1) {
+    if (open && open->size() == 1) {
         situation.openTableName = open->front().tableName;
     }
 
@@ -403,8 +403,8 @@ void DX_ViewTableList::confirmButtonHandler(platform::Event& /*event*/) {
     }
 }
 
-void DX_ViewTableList::openSecondTableOption(int tableID, std::string token, std::string subToken,
-                                             std::string tableName) {
+void DX_ViewTableList::openSecondTableOption(int tableID, const std::string& token,
+                                             const std::string& subToken, const std::string& tableName) {
     if (secondQuestion_ != nullptr) {
         secondQuestion_->kill();
     }

@@ -81,7 +81,8 @@ private:
     void tableSelectedHandler(platform::Event& event);
     void propertiesButtonHandler(platform::Event& event);
     void confirmButtonHandler(platform::Event& event);
-    void openSecondTableOption(int tableID, std::string token, std::string subToken, std::string tableName);
+    void openSecondTableOption(int tableID, const std::string& token, const std::string& subToken,
+                               const std::string& tableName);
 
     void showAllTables();
     void showRecords(std::vector<DX_ListRecord> records);

@@ -15,7 +15,7 @@ void log(const std::string& line) {
     }
 }
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+std::string replaceAll(const std::string& text, std::string_view from, std::string_view to) {
     std::string out;
     out.reserve(text.size());
     std::size_t start = 0;
@@ -77,7 +77,7 @@ void DX_Webservice::configure(const std::string& address, const std::string& por
             params.emplace_back(param.attribute("name"));
         }
         std::string path = replaceAll(method.child("servicepath").text(), "__sva__", SERVER_FULLADDRESS());
-        path = replaceAll(std::move(path), "__ssl__", ssl);
+        path = replaceAll(path, "__ssl__", ssl);
         std::string action = replaceAll(method.child("actionpath").text(), "__ns__", ns);
         std::string envelope = replaceAll(method.child("soap").childAt(0).markup(), "__ns__", ns);
         auto descriptor = std::make_unique<DX_WebserviceDescriptor>(std::string(method.attribute("name")),

@@ -135,12 +135,12 @@ void DX_WebserviceDescriptor::call(const std::vector<DX_WebserviceValue>& values
     }
     // Replacing the loader abandons the previous call, whose reply can no longer arrive.
     urlLoader_ = RG_Root::platform->http->post(
-        std::move(post), [this](std::string body) { onReply(std::move(body)); },
+        std::move(post), [this](const std::string& body) { onReply(body); },
         [this](const platform::HttpError& error) { onFailure(error.message); });
     log("calling webservice start");
 }
 
-void DX_WebserviceDescriptor::onReply(std::string body) {
+void DX_WebserviceDescriptor::onReply(const std::string& body) {
     log("calling webservice done");
     std::string decoded = DX_Utils::htmlDecode(body);
     platform::XmlDocument document = platform::XmlDocument::parseContent(decoded);

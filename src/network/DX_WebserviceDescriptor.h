@@ -60,7 +60,7 @@ public:
     std::string soapAction() const { return "\"" + action_ + "\""; }
 
 private:
-    void onReply(std::string body);
+    void onReply(const std::string& body);
     void onFailure(const std::string& message);
 
     std::string name_;

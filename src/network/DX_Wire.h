@@ -17,7 +17,7 @@
 namespace DX_Wire {
 
 /// Inflated payloads larger than this are refused: a catalogue is some hundred kilobytes.
-inline constexpr std::size_t kMaxPayloadBytes = 32 * 1024 * 1024;
+inline constexpr std::size_t kMaxPayloadBytes = std::size_t{32} * 1024 * 1024;
 
 /// The first element named "return" at any depth, or the missing element.
 platform::XmlElement findReturn(const platform::XmlDocument& document);

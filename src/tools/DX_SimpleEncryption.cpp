@@ -15,7 +15,7 @@
 DX_SimpleEncryption::DX_SimpleEncryption()
     : DX_SimpleEncryption(RG_Root::settings.secretKeyForSimpleEncryption, RG_Root::settings.checksumSeed) {}
 
-DX_SimpleEncryption::DX_SimpleEncryption(std::string sharedKey, std::int32_t checksumSeed)
+DX_SimpleEncryption::DX_SimpleEncryption(const std::string& sharedKey, std::int32_t checksumSeed)
     : cipher_(sharedKey, checksumSeed) {}
 
 std::string DX_SimpleEncryption::timeUrl() {
@@ -62,7 +62,7 @@ void DX_SimpleEncryption::createPingPassword() {
     }
     fetch_ = RG_Root::platform->http->get(
         platform::HttpGet{url, platform::kDefaultIdleTimeoutMs},
-        [this](std::string body) {
+        [this](const std::string& body) {
             pingPassword_ = passwordForToken(body);
             const std::string& token = RG_Root::MVC->modelUser.token();
             RG_Root::request->userUpdateLastActivity(body, encrypt(token, pingPassword_));

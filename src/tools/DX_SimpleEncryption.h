@@ -25,7 +25,7 @@ public:
     /// The key and seed of the build (RG_Root's settings).
     DX_SimpleEncryption();
     /// An explicit key and seed, for tests and for texts under another shared key.
-    DX_SimpleEncryption(std::string sharedKey, std::int32_t checksumSeed);
+    DX_SimpleEncryption(const std::string& sharedKey, std::int32_t checksumSeed);
 
     std::string encrypt(std::string_view text, std::string_view password) const {
         return cipher_.encrypt(text, password);

@@ -95,13 +95,12 @@ int main(int argc, char** argv) {
             std::fflush(log);
         };
     }
-    practice::PracticeServer core(
-        {.seed = seed,
-         .port = port,
-         .clock = {},
-         .onServed = onServed,
-         .decks = std::move(decks),
-         .offeredVersion = offeredVersion});
+    practice::PracticeServer core({.seed = seed,
+                                   .port = port,
+                                   .clock = {},
+                                   .onServed = onServed,
+                                   .decks = std::move(decks),
+                                   .offeredVersion = offeredVersion});
     for (const std::string& refusal : refusals) {
         const std::size_t first = refusal.find(':');
         const std::size_t second = first == std::string::npos ? first : refusal.find(':', first + 1);

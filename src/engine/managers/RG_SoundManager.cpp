@@ -122,6 +122,7 @@ void RG_SoundManager::stopSound(const std::string& id) {
 
 void RG_SoundManager::stopAllSounds() {
     std::vector<std::string> ids;
+    ids.reserve(currPlayingSounds.size());
     for (const auto& [id, record] : currPlayingSounds) {
         ids.push_back(id);
     }
