@@ -8,6 +8,9 @@
 //   varno-bench-client peak-memory [rounds]      peak_rss_mb, early_rss_mb, late_rss_mb, rounds,
 //   theme_changes varno-bench-client bet-to-card [rounds]      bet_to_card_ms, frames varno-bench-client
 //   catalogue                 decode_ms, floor_ms, decode_10x_ms
+#include <zlib.h>
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,11 +29,9 @@
 #include "engine/base/RG_Root.h"
 #include "network/DX_Response.h"
 #include "platform/codec/Base64.h"
-#include "platform/codec/Zlib.h"
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
-#include "platform/xml/Xml.h"
 
 namespace {
 
@@ -336,6 +337,26 @@ std::string catalogueReply(int tables, int hands) {
     return wire::compressedReply("userSelectTablesType", varnoBuildSettings().serviceNamespace, root);
 }
 
+// One zlib stream inflated in steps, as the bytes of a reply are.
+bool inflateAll(const std::string& packed, std::string& out) {
+    z_stream stream{};
+    if (::inflateInit(&stream) != Z_OK) {
+        return false;
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    int status = Z_OK;
+    char chunk[64 * 1024];
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = ::inflate(&stream, Z_NO_FLUSH);
+        out.append(chunk, sizeof chunk - stream.avail_out);
+    }
+    ::inflateEnd(&stream);
+    return status == Z_STREAM_END;
+}
+
 // The fastest of some runs, in milliseconds.
 template <class Work>
 double fastest(int runs, Work work) {
@@ -360,13 +381,19 @@ int catalogue() {
         platform::Event event("completed", false, reply);
         response.userSelectTablesTypeHandler(event);
     };
+    // The libraries alone: pugixml for both documents, zlib for the inflating; Base64 has no
+    // library of its own here, so the client's decoder stands in.
     auto inflateAndParse = [](const std::string& reply) {
-        const platform::XmlDocument envelope = platform::XmlDocument::parseContent(reply);
-        const std::string raw = envelope.root().descendants("return").front().text();
+        pugi::xml_document envelope;
+        envelope.load_buffer(reply.data(), reply.size());
+        const std::string_view raw = envelope.select_node("//return").node().child_value();
         const std::optional<std::string> packed = platform::base64Decode(raw);
-        const std::optional<std::string> payload = platform::zlibInflate(*packed, 64u << 20);
-        const platform::XmlDocument document = platform::XmlDocument::parse(*payload);
-        if (!document.ok()) {
+        std::string payload;
+        if (!packed || !inflateAll(*packed, payload)) {
+            fail("the catalogue does not inflate");
+        }
+        pugi::xml_document document;
+        if (!document.load_buffer(payload.data(), payload.size())) {
             fail("the catalogue does not parse");
         }
     };
