@@ -1,13 +1,13 @@
 // The client's side of the benchmark: the whole client on the real window and painter, played
-// against the practice server over loopback, one measure a run. It prints one "name value"
-// line a figure, as the floor does:
-//   varno-bench-client table-frame [frames]      frame_ms, draw_calls
-//   varno-bench-client jackpot-cpu               own_ms, own_max_ms, frames
-//   varno-bench-client marquee-allocations [frames]   allocations, frames_allocating, frames
-//   varno-bench-client first-frame               first_frame_s
-//   varno-bench-client peak-memory [rounds]      peak_rss_mb, early_rss_mb, late_rss_mb, rounds,
-//   theme_changes varno-bench-client bet-to-card [rounds]      bet_to_card_ms, frames varno-bench-client
-//   catalogue                 decode_ms, floor_ms, decode_10x_ms
+// against the practice server over loopback, one measure a run. Each run prints one
+// "name value" line a figure, as the floor does. The measures and their figures:
+//   table-frame [frames]         frame_ms draw_calls own_ms paint_ms finish_ms
+//   jackpot-cpu                  own_ms own_max_ms frames
+//   marquee-allocations [frames] allocations frames other_frames other_allocations
+//   first-frame                  first_frame_s server_start_s
+//   peak-memory [rounds]         peak_rss_mb early_rss_mb late_rss_mb rounds theme_changes
+//   bet-to-card [rounds]         bet_to_card_ms bet_to_card_max_ms reply_ms rounds
+//   catalogue                    reply_bytes floor_ms decode_ms decode_10x_ms
 #include <zlib.h>
 #include <pugixml.hpp>
 
@@ -22,6 +22,7 @@
 #include "BenchSession.h"
 #include "HeapCount.h"
 #include "Wire.h"
+#include "common/ProcessFigures.h"
 #include "components/DX_ViewInGame.h"
 #include "core/DX_CoreMobile.h"
 #include "core/DX_MVC.h"
@@ -47,30 +48,20 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-Card spade(int rank) {
-    return {1, rank};
-}
-Card heart(int rank) {
-    return {2, rank};
-}
-Card club(int rank) {
-    return {3, rank};
-}
-Card diamond(int rank) {
-    return {4, rank};
-}
+// Faces as the wire numbers them, and the court cards' ranks.
+constexpr int S = 1, H = 2, C = 3, D = 4;
 constexpr int J = 11, Q = 12, K = 13, A = 14;
 
 std::vector<Card> losingDeck() {
-    return {spade(2), heart(4), club(6), diamond(8), spade(10), heart(Q), club(3)};
+    return {{S, 2}, {H, 4}, {C, 6}, {D, 8}, {S, 10}, {H, Q}, {C, 3}};
 }
 // A flush in spades: a small win with its count-up.
 std::vector<Card> flushDeck() {
-    return {spade(2), heart(3), spade(5), club(7), spade(9), spade(J), spade(K)};
+    return {{S, 2}, {H, 3}, {S, 5}, {C, 7}, {S, 9}, {S, J}, {S, K}};
 }
 // A royal flush SERI 7 in hearts, which wins the jackpot.
 std::vector<Card> jackpotDeck() {
-    return {heart(8), heart(9), heart(10), heart(J), heart(Q), heart(K), heart(A)};
+    return {{H, 8}, {H, 9}, {H, 10}, {H, J}, {H, Q}, {H, K}, {H, A}};
 }
 
 int argument(int argc, char** argv, int fallback) {
@@ -106,12 +97,21 @@ int tableFrame(int frames) {
         session.frame(0);
     }
     std::size_t calls = 0;
+    bench::FrameCost sum;
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < frames; ++i) {
-        calls = std::max(calls, session.frame(0).drawCalls);
+        const bench::FrameCost cost = session.frame(0);
+        calls = std::max(calls, cost.drawCalls);
+        sum.tweens += cost.tweens + cost.stage + cost.flatten;
+        sum.paint += cost.paint;
+        sum.finish += cost.finish;
     }
     std::printf("frame_ms %.3f\n", msSince(start) / frames);
     std::printf("draw_calls %zu\n", calls);
+    // Where the time went: our own work, the painter's calls and present, the GPU's finish.
+    std::printf("own_ms %.3f\n", sum.tweens / frames);
+    std::printf("paint_ms %.3f\n", sum.paint / frames);
+    std::printf("finish_ms %.3f\n", sum.finish / frames);
     return 0;
 }
 
@@ -152,43 +152,40 @@ void collectTexts(const platform::DisplayObject& object, std::vector<std::string
 }
 
 // The lobby, where the menubar's two marquees run and nothing else moves. The first marquee
-// shows the date and time, so once a second a frame also sets a new text: those frames are
-// counted apart, for they are not frames in which only the marquees move.
+// shows the date and time, so once a second a frame also sets a new text, and now and then a
+// reply (the ping) arrives before a frame: those frames are counted apart, for they are not
+// frames in which only the marquees move.
 int marqueeAllocations(int frames) {
     bench::BenchSession session(kWindow);
     if (!session.logIn("bench01")) {
         fail("the login did not reach the lobby");
     }
     session.step(3000);
+    session.setCountAllocations(true);
     long moving = 0;
-    long retexted = 0;
+    long other = 0;
     int movingFrames = 0;
-    int retextedFrames = 0;
-    int drawn = 0;
+    int otherFrames = 0;
     std::vector<std::string> before;
     std::vector<std::string> after;
     for (int i = 0; i < frames; ++i) {
         before.clear();
         collectTexts(*RG_Root::stage, before);
-        bench::HeapCount::begin();
         const bench::FrameCost cost = session.frame(16);
-        const long made = bench::HeapCount::end();
         after.clear();
         collectTexts(*RG_Root::stage, after);
-        drawn += cost.drew ? 1 : 0;
-        if (before == after) {
-            moving += made;
+        if (before == after && cost.handedInAllocations == 0) {
+            moving += cost.allocations;
             ++movingFrames;
         } else {
-            retexted += made;
-            ++retextedFrames;
+            other += cost.allocations + cost.handedInAllocations;
+            ++otherFrames;
         }
     }
     std::printf("allocations %ld\n", moving);
     std::printf("frames %d\n", movingFrames);
-    std::printf("frames_drawn %d\n", drawn);
-    std::printf("retexted_frames %d\n", retextedFrames);
-    std::printf("retexted_allocations %ld\n", retexted);
+    std::printf("other_frames %d\n", otherFrames);
+    std::printf("other_allocations %ld\n", other);
     return 0;
 }
 
@@ -200,7 +197,9 @@ int firstFrame() {
     while (msSince(start) < 30000) {
         const std::optional<bench::FrameCost> cost = session.turn();
         if (cost && cost->drew && session.currentScreen() == "screen_login") {
-            std::printf("first_frame_s %.3f\n", bench::secondsSinceProcessStart());
+            // The practice server's start is the bench's own, not the program's.
+            std::printf("first_frame_s %.3f\n", bench::secondsSinceProcessStart() - session.serverSeconds());
+            std::printf("server_start_s %.3f\n", session.serverSeconds());
             return 0;
         }
     }
@@ -248,6 +247,7 @@ int betToCard(int rounds) {
     bench::BenchSession session(kWindow);
     seatAtTable(session);
     std::vector<double> delays;
+    std::vector<double> replies;  // From the release to the turn in which the reply was handled.
     for (int round = 0; round < rounds; ++round) {
         DX_ViewInGame* view = session.table();
         const Clock::time_point settle = Clock::now();
@@ -265,10 +265,15 @@ int betToCard(int rounds) {
         session.turn();
         session.releaseAt(bet.x + bet.width / 2, bet.y + bet.height / 2);
         const Clock::time_point released = Clock::now();
+        double replied = -1;
         while (msSince(released) < 5000) {
             const std::optional<bench::FrameCost> cost = session.turn();
+            if (replied < 0 && !view->model().nextCardSet().empty()) {
+                replied = msSince(released);
+            }
             if (cost && cost->drew && card.y() != restY) {
                 delays.push_back(msSince(released));
+                replies.push_back(replied);
                 break;
             }
         }
@@ -284,7 +289,9 @@ int betToCard(int rounds) {
         fail("no card moved after BET");
     }
     std::sort(delays.begin(), delays.end());
+    std::sort(replies.begin(), replies.end());
     std::printf("bet_to_card_ms %.1f\n", delays[delays.size() / 2]);
+    std::printf("reply_ms %.1f\n", replies[replies.size() / 2]);
     std::printf("bet_to_card_max_ms %.1f\n", delays.back());
     std::printf("rounds %zu\n", delays.size());
     return 0;

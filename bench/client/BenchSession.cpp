@@ -1,14 +1,13 @@
 #include "BenchSession.h"
 
+#include "HeapCount.h"
+
 #include <SDL.h>
 #include <httplib.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "VarnoMobileOstrel.h"
@@ -56,23 +55,19 @@ int practicePort() {
     return std::atoi(server.substr(server.rfind(':') + 1).c_str());
 }
 
+// Seen by the player: neither it nor any parent is hidden or transparent.
 bool shown(const platform::DisplayObject& object) {
-    for (const platform::DisplayObject* at = &object; at != nullptr; at = at->parent()) {
-        if (!at->visible() || at->alpha() <= 0) {
-            return false;
-        }
+    const platform::DisplayObject* at = &object;
+    while (at != nullptr && at->visible() && at->alpha() > 0) {
+        at = at->parent();
     }
-    return true;
+    return at == nullptr;
 }
 
-std::string textOf(const platform::DisplayObject& object) {
-    if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
-        return field->text();
-    }
-    if (const auto* input = dynamic_cast<const platform::TextInput*>(&object)) {
-        return input->text();
-    }
-    return {};
+bool reads(const platform::DisplayObject& object, const std::string& label) {
+    const auto* field = dynamic_cast<const platform::TextField*>(&object);
+    const auto* input = field == nullptr ? dynamic_cast<const platform::TextInput*>(&object) : nullptr;
+    return (field != nullptr && field->text() == label) || (input != nullptr && input->text() == label);
 }
 
 // The object drawn last with this text (it lies on top), or the button that holds it.
@@ -80,7 +75,7 @@ platform::DisplayObject* findLabel(platform::DisplayObject& object, const std::s
     if (!object.visible() || object.alpha() <= 0) {
         return nullptr;
     }
-    platform::DisplayObject* found = textOf(object) == label ? &object : nullptr;
+    platform::DisplayObject* found = reads(object, label) ? &object : nullptr;
     if (auto* sprite = dynamic_cast<platform::Sprite*>(&object)) {
         for (platform::DisplayObject* child : sprite->children()) {
             if (platform::DisplayObject* inner = findLabel(*child, label)) {
@@ -163,6 +158,7 @@ BenchSession::BenchSession(platform::Rect windowSize)
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(practicePort()));
     }
     listening_ = std::thread([this] { listener_->listen_after_bind(); });
+    serverSeconds_ = std::chrono::duration<double>(Clock::now() - serverStart_).count();
 
     std::filesystem::create_directories(home_);
     RG_Root::settings = varnoBuildSettings();
@@ -261,8 +257,18 @@ FrameCost BenchSession::frame(std::int64_t ms) {
     setRealTime(false);
     clock_.manualMs += ms;
     window_->pumpEvents();
+    if (!countAllocations_) {
+        queue_.drain();
+        return runFrame(clock_.manualMs);
+    }
+    HeapCount::begin();
     queue_.drain();
-    return runFrame(clock_.manualMs);
+    const long handedIn = HeapCount::end();
+    HeapCount::begin();
+    FrameCost cost = runFrame(clock_.manualMs);
+    cost.allocations = HeapCount::end();
+    cost.handedInAllocations = handedIn;
+    return cost;
 }
 
 void BenchSession::step(std::int64_t ms) {
@@ -439,36 +445,6 @@ std::string BenchSession::sectionShown() const {
 
 void BenchSession::changeTheme(const std::string& name) {
     RG_Root::themeManager->changeTheme(name);
-}
-
-double secondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string line;
-    std::getline(stat, line);
-    // The command name, in parentheses, may hold spaces; the fields after it do not.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
-    }
-    const double started = std::stod(field) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-    std::ifstream uptime("/proc/uptime");
-    double now = 0;
-    uptime >> now;
-    return now - started;
-}
-
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double peakResidentMiB() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 }  // namespace bench

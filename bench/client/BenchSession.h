@@ -69,6 +69,10 @@ struct FrameCost {
     double finish = 0;   ///< Waiting until the GPU has finished the frame.
     bool drew = false;
     std::size_t drawCalls = 0;
+    /// Heap allocations of the frame itself, and of the work that the workers handed to the
+    /// main thread before it (replies); both only while the session counts them.
+    long allocations = 0;
+    long handedInAllocations = 0;
 
     double own() const { return tweens + stage + flatten; }
     double total() const { return own() + paint + finish; }
@@ -98,6 +102,8 @@ public:
     void setRealTime(bool on);
     /// Makes every following frame draw in full, even when nothing changed.
     void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    /// Counts the heap allocations of each following frame on the hand-moved clock.
+    void setCountAllocations(bool on) { countAllocations_ = on; }
     /// For long runs whose figure does not depend on the frame rate: `step` moves the clock by
     /// `ms` a frame, and only every `drawn`-th frame is flattened and drawn.
     void setPace(std::int64_t ms, int drawn) {
@@ -131,6 +137,8 @@ public:
     std::string sectionShown() const;
     void changeTheme(const std::string& name);
 
+    /// How long the practice server took to start, which the program does not do.
+    double serverSeconds() const { return serverSeconds_; }
     RG_Root& root() { return *root_; }
     platform::Window& window() { return *window_; }
     const std::string& userId() const { return userId_; }
@@ -141,6 +149,8 @@ private:
     void finishGpu();
 
     std::filesystem::path home_;
+    std::chrono::steady_clock::time_point serverStart_ = std::chrono::steady_clock::now();
+    double serverSeconds_ = 0;
     practice::PracticeServer server_;
     std::mutex serverLock_;
     std::unique_ptr<httplib::Server> listener_;
@@ -163,17 +173,12 @@ private:
 
     std::string userId_;
     bool drawEveryFrame_ = false;
+    bool countAllocations_ = false;
     std::int64_t stepMs_ = 16;
     int drawInterval_ = 1;
     long frameCount_ = 0;
     std::int64_t previousMs_ = 0;
     bool started_ = false;
 };
-
-/// Seconds since this process started, to the kernel's clock tick.
-double secondsSinceProcessStart();
-/// The resident set now and its peak so far, in MiB.
-double residentMiB();
-double peakResidentMiB();
 
 }  // namespace bench
