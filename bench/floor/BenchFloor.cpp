@@ -7,8 +7,6 @@
 //   peak_rss_mb       the largest resident set of the run, in MiB
 //   draw_calls        geometry calls a frame
 #include <SDL.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,11 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "common/ProcessFigures.h"
 
 namespace {
 
@@ -49,40 +47,6 @@ Options readOptions(int argc, char** argv) {
         }
     }
     return options;
-}
-
-// Seconds since this process started, from the start time that the kernel keeps in clock
-// ticks since boot (so to a hundredth of a second).
-double secondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string line;
-    std::getline(stat, line);
-    // The command name, in parentheses, may hold spaces; the fields after it do not.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
-    }
-    const double started = std::stod(field) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-    // Seconds since boot, on the same clock as the start time.
-    std::ifstream uptime("/proc/uptime");
-    double now = 0;
-    uptime >> now;
-    return now - started;
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double peakRssMiB() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // A full-stage picture with straight alpha that varies across it, so blending does real work.
@@ -210,7 +174,7 @@ int main(int argc, char** argv) {
     }
     const Scene scene = makeScene(renderer);
     drawFrame(renderer, scene);
-    const double firstFrame = secondsSinceProcessStart();
+    const double firstFrame = bench::secondsSinceProcessStart();
 
     for (int i = 0; i < kWarmUpFrames; ++i) {
         drawFrame(renderer, scene);
@@ -225,7 +189,7 @@ int main(int argc, char** argv) {
 
     // Paced as the client paces itself where there is no vsync: sleep to each frame's deadline.
     const auto period = std::chrono::microseconds(1000000 / 60);
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = bench::cpuSeconds();
     const Clock::time_point idleStart = Clock::now();
     Clock::time_point deadline = idleStart;
     while (std::chrono::duration<double>(Clock::now() - idleStart).count() < options.idleSeconds) {
@@ -234,7 +198,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(deadline);
     }
     const double idleWall = std::chrono::duration<double>(Clock::now() - idleStart).count();
-    const double idleCpu = (cpuSeconds() - cpuBefore) / idleWall * 100;
+    const double idleCpu = (bench::cpuSeconds() - cpuBefore) / idleWall * 100;
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
@@ -242,7 +206,7 @@ int main(int argc, char** argv) {
     std::printf("first_frame_s %.3f\n", firstFrame);
     std::printf("frame_ms %.3f\n", frameMs);
     std::printf("idle_cpu_percent %.1f\n", idleCpu);
-    std::printf("peak_rss_mb %.1f\n", peakRssMiB());
+    std::printf("peak_rss_mb %.1f\n", bench::peakResidentMiB());
     std::printf("draw_calls %d\n", kDrawCalls);
 
     for (SDL_Texture* layer : scene.layers) {

@@ -128,7 +128,9 @@ DX_CardEntry card(const platform::XmlElement& element) {
 
 std::vector<DX_CardEntry> cards(const platform::XmlElement& element) {
     std::vector<DX_CardEntry> out;
-    for (const platform::XmlElement& item : element.children()) {
+    const std::vector<platform::XmlElement> items = element.children();
+    out.reserve(items.size());
+    for (const platform::XmlElement& item : items) {
         platform::XmlElement face = item.child("face");
         platform::XmlElement rank = item.child("rank");
         if (face || rank) {

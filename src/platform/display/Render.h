@@ -19,8 +19,9 @@ struct RenderState {
 };
 
 /// Collects the triangles of one frame into a FrameList, joining consecutive triangles that
-/// share a texture, blend mode and clip into one draw call. Display objects (images, text,
-/// particles, skeletons) emit their geometry through it in their own coordinates.
+/// share a texture, blend mode and clip into one draw call. A clipped quad that runs along the
+/// axes is cut to its clip here, so that it can share a call with its neighbours. Display objects (images,
+/// text, particles, skeletons) emit their geometry through it in their own coordinates.
 class FrameBuilder {
 public:
     explicit FrameBuilder(FrameList& frame) : frame_(frame) {}
@@ -37,8 +38,12 @@ public:
 
 private:
     DrawCall& callFor(const RenderState& state, TextureId texture);
+    DrawCall& callForCut(const RenderState& state, TextureId texture, const Rect& box);
 
     FrameList& frame_;
+    /// Whether every triangle of the last call was cut to its clip on the way in, so that
+    /// its clip may grow to take more of them.
+    bool lastCallIsCut_ = false;
 };
 
 /// A tint (0xRRGGBB) and an alpha in [0, 1] as a vertex colour (0xAARRGGBB).

@@ -103,9 +103,11 @@ std::vector<XmlAttribute> XmlElement::attributes() const {
     return result;
 }
 
+// The loops below step with first_child and next_sibling: every call crosses into the
+// library, and the range's iterator makes three of them a step where these make one.
 std::string XmlElement::text() const {
     std::string result;
-    for (pugi::xml_node child : nodeOf(node_).children()) {
+    for (pugi::xml_node child = nodeOf(node_).first_child(); child; child = child.next_sibling()) {
         if (isText(child)) {
             result += child.value();
         }
@@ -128,7 +130,7 @@ bool XmlElement::hasChildElements() const {
 
 std::vector<XmlElement> XmlElement::children() const {
     std::vector<XmlElement> result;
-    for (pugi::xml_node child : nodeOf(node_).children()) {
+    for (pugi::xml_node child = nodeOf(node_).first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element) {
             result.push_back(XmlElement(child.internal_object()));
         }
@@ -138,7 +140,7 @@ std::vector<XmlElement> XmlElement::children() const {
 
 std::vector<XmlElement> XmlElement::children(std::string_view name, Match match) const {
     std::vector<XmlElement> result;
-    for (pugi::xml_node child : nodeOf(node_).children()) {
+    for (pugi::xml_node child = nodeOf(node_).first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element && matches(child, name, match)) {
             result.push_back(XmlElement(child.internal_object()));
         }
@@ -147,7 +149,7 @@ std::vector<XmlElement> XmlElement::children(std::string_view name, Match match)
 }
 
 XmlElement XmlElement::child(std::string_view name, Match match) const {
-    for (pugi::xml_node child : nodeOf(node_).children()) {
+    for (pugi::xml_node child = nodeOf(node_).first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element && matches(child, name, match)) {
             return XmlElement(child.internal_object());
         }
@@ -156,7 +158,7 @@ XmlElement XmlElement::child(std::string_view name, Match match) const {
 }
 
 XmlElement XmlElement::childAt(std::size_t index) const {
-    for (pugi::xml_node child : nodeOf(node_).children()) {
+    for (pugi::xml_node child = nodeOf(node_).first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element && index-- == 0) {
             return XmlElement(child.internal_object());
         }
@@ -244,12 +246,21 @@ XmlDocument XmlDocument::parseWith(std::string_view text, const XmlLimits& limit
         return fail(content ? "content holds more than one node" : "document needs exactly one root element");
     }
 
-    int depth = 0;
-    for (pugi::xml_node node = nextInWalk(document, document, depth); node;
-         node = nextInWalk(node, document, depth)) {
-        if (node.type() == pugi::node_element && depth > limits.maxDepth) {
-            return fail("elements nest deeper than " + std::to_string(limits.maxDepth));
+    // The library's own walk keeps no stack either, and costs far less than stepping node by
+    // node through its public calls, which was a third of the parse of a large catalogue.
+    struct DepthCheck final : pugi::xml_tree_walker {
+        int maxDepth = 0;
+        bool tooDeep = false;
+        bool for_each(pugi::xml_node& node) override {
+            // The walker counts the document's children as depth 0; the root counts as 1 here.
+            tooDeep = node.type() == pugi::node_element && depth() + 1 > maxDepth;
+            return !tooDeep;
         }
+    } check;
+    check.maxDepth = limits.maxDepth;
+    document.traverse(check);
+    if (check.tooDeep) {
+        return fail("elements nest deeper than " + std::to_string(limits.maxDepth));
     }
     return result;
 }

@@ -89,16 +89,56 @@ TEST_F(Flattening, ConsecutiveTrianglesOfOneTextureAndClipShareADrawCall) {
     }
 
     const FrameList& f = frame();
-    // Two atlas images, a plain quad, an atlas image, then the clipped image.
-    ASSERT_EQ(f.calls.size(), 4u);
+    // Two atlas images, a plain quad, then an atlas image with the clipped one: cut to its
+    // clip, it needs no clip of its own.
+    ASSERT_EQ(f.calls.size(), 3u);
     EXPECT_EQ(f.calls[0].texture, atlas.id());
     EXPECT_EQ(f.calls[0].vertexCount, 12u);
     EXPECT_EQ(f.calls[1].texture, 0u);
     EXPECT_EQ(f.calls[2].firstVertex, 18u);
-    EXPECT_EQ(f.calls[3].clip, (Rect{0, 0, 20, 20}));
+    EXPECT_EQ(f.calls[2].vertexCount, 12u);
+    expectAt(f.vertices[28], 20, 20);
     // The second image reads the right half of the atlas.
     EXPECT_FLOAT_EQ(f.vertices[6].u, 0.5f);
     EXPECT_FLOAT_EQ(f.vertices[7].u, 1.0f);
+}
+
+TEST_F(Flattening, QuadsAlongTheAxesAreCutToTheirClipSoNeighbouringClipsShareACall) {
+    // Two strips one above the other, each clipping an image that overhangs it on the left.
+    Sprite top, bottom;
+    top.setClipRect(Rect{10, 0, 100, 10});
+    bottom.setClipRect(Rect{10, 20, 100, 10});
+    Image inTop(atlas), inBottom(atlas);
+    inBottom.setY(20);
+    top.addChild(inTop);
+    bottom.addChild(inBottom);
+    stage.addChild(top);
+    stage.addChild(bottom);
+
+    const FrameList& f = frame();
+    ASSERT_EQ(f.calls.size(), 1u);
+    ASSERT_EQ(f.vertices.size(), 12u);
+    // The top image keeps device x 20 to 64 and y 0 to 20 of its 64 by 64 pixels, and reads
+    // the same part of the texture.
+    expectAt(f.vertices[0], 20, 0);
+    expectAt(f.vertices[4], 64, 20);
+    EXPECT_FLOAT_EQ(f.vertices[0].u, 20.0f / 64);
+    EXPECT_FLOAT_EQ(f.vertices[4].v, 20.0f / 64);
+    expectAt(f.vertices[6], 20, 40);
+    // The call's clip covers both strips and nothing is drawn outside them.
+    EXPECT_TRUE(f.calls[0].clipped);
+    EXPECT_EQ(f.calls[0].clip, (Rect{20, 0, 200, 60}));
+
+    // A turned image cannot be cut along the axes: it keeps the painter's clip.
+    inBottom.setRotation(std::numbers::pi_v<float> / 8);
+    const FrameList& turned = frame();
+    ASSERT_EQ(turned.calls.size(), 2u);
+    EXPECT_EQ(turned.calls[1].clip, (Rect{20, 40, 200, 20}));
+
+    // What lies wholly outside its clip is left out.
+    inBottom.setRotation(0);
+    inBottom.setX(200);
+    EXPECT_EQ(frame().vertices.size(), 6u);
 }
 
 TEST_F(Flattening, NestedClipsIntersectInTheirOwnCoordinates) {
