@@ -58,7 +58,8 @@ void visit(const platform::DisplayObject& object,
     }
 }
 
-// The practice configuration, which the practice server is built with too.
+}  // namespace
+
 RG_BuildSettings practiceBuild() {
     RG_BuildSettings settings = testing_support::practiceSettings();
     settings.keyA = "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg";
@@ -68,8 +69,6 @@ RG_BuildSettings practiceBuild() {
     settings.testUpdateServer = "127.0.0.1:8477";
     return settings;
 }
-
-}  // namespace
 
 std::vector<std::string> Screen::texts() const {
     std::vector<std::string> out;

@@ -37,6 +37,9 @@ private:
     testing_support::ClientHarness& client_;
 };
 
+/// The practice build's settings, which the practice server is built with too.
+RG_BuildSettings practiceBuild();
+
 /// The whole client, with its real application root and the practice build's settings, talking to the
 /// practice server through the in-process double.
 class Player {
