@@ -1,11 +1,14 @@
 #include "scenarios/Monkey.h"
 
+#include <cxxabi.h>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
 #include <sstream>
+#include <typeinfo>
 #include <vector>
 
 #include "VarnoMobileOstrel.h"
@@ -13,6 +16,7 @@
 #include "components/DX_ViewInGame.h"
 #include "components/DX_ViewLogin.h"
 #include "components/DX_ViewMenubar.h"
+#include "components/DX_ViewTableList.h"
 #include "core/DX_CoreMobile.h"
 #include "core/DX_MVC.h"
 #include "elements/DX_MenubarMenu.h"
@@ -44,18 +48,19 @@ using platform::Point;
 // The server's clock: a fixed day, moved on by every client's clock in turn.
 constexpr std::int64_t kServerEpochMs = 1798310000000;
 
-// The player that a recovery logs in, and the table it tries first.
+// The player that a recovery logs in.
 constexpr const char* kPlayerId = "monyet01";
 constexpr const char* kPassword = "pisang";
 constexpr const char* kNickname = "Monyet";
-constexpr const char* kTableType = "x10";
-constexpr int kTablesPerType = 12;
 
 // A recovery that has not reached a table after this long on the client's clock is stuck.
 // It covers a stalled call's 55 s time-out, a login and the way to a table, twice over.
 constexpr std::int64_t kRecoveryBoundMs = 6 * 60 * 1000;
 
 constexpr std::size_t kRecentInputs = 40;
+
+// Where a player taps to go on from a result.
+constexpr Point kOverTheCards{270, 160};
 
 // Error codes that the server answers with, each with what it stands for.
 struct ServerRefusal {
@@ -161,6 +166,25 @@ DX_ViewInGame* gameTableShown() {
 
 bool dialogShown(const RG_Confirmation* dialog) {
     return dialog != nullptr && dialog->isShown();
+}
+
+// "F01": a letter for the type, two digits for the table.
+bool isTableName(const std::string& text) {
+    return text.size() == 3 && text[0] >= 'A' && text[0] <= 'Z' &&
+           std::isdigit(static_cast<unsigned char>(text[1])) &&
+           std::isdigit(static_cast<unsigned char>(text[2]));
+}
+
+// What a tap at the point reaches, and the objects it lies in, innermost first.
+std::string reachedAt(platform::Stage& stage, Point p) {
+    std::string chain;
+    for (const DisplayObject* at = stage.hitTestStage(p); at != nullptr; at = at->parent()) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(typeid(*at).name(), nullptr, nullptr, &status);
+        chain += (chain.empty() ? "" : " < ") + std::string(status == 0 ? name : typeid(*at).name());
+        std::free(name);
+    }
+    return chain.empty() ? "nothing" : chain;
 }
 
 std::string describe(Point p) {
@@ -428,6 +452,9 @@ void Monkey::changeWeather() {
     weatherLeft_ = static_cast<std::size_t>(between(20, 300));
     static constexpr double kPurposes[] = {0, 0.2, 0.5, 0.8};
     purpose_ = kPurposes[pick(std::size(kPurposes))];
+    // A busy device draws fewer frames, each of them longer.
+    static constexpr std::int64_t kFrameMs[] = {16, 33, 50, 100};
+    frameMs_ = kFrameMs[pick(std::size(kFrameMs))];
     static constexpr const char* kNames[] = {"calm", "slow", "flaky", "stormy"};
     note(std::string("the network turns ") + kNames[static_cast<int>(weather_)]);
 }
@@ -508,7 +535,7 @@ void Monkey::recover() {
                   << "\", busy " << RG_Root::request->isActive() << ", last call \""
                   << RG_Root::request->lastService() << "\", dialog \""
                   << (dialogShown(RG_Root::popUp) ? RG_Root::popUp->description().text() : std::string())
-                  << "\"";
+                  << "\", a tap on the cards reaches " << reachedAt(client->stage(), kOverTheCards);
             fail(state.str());
         }
     }
@@ -531,7 +558,7 @@ bool Monkey::patientMove(bool plays) {
         return false;
     }
     if (dialogShown(RG_Root::confirmation)) {
-        note("patient: no to the question");
+        note("patient: no to \"" + RG_Root::confirmation->description().text() + "\"");
         tapObject(RG_Root::confirmation->noButton());
         step(800);
         return false;
@@ -573,7 +600,7 @@ bool Monkey::patientMove(bool plays) {
             }
             if (table->waitingForTap()) {
                 note("patient: tap on the table");
-                tapAt({270, 160});
+                tapAt(kOverTheCards);
             } else if ((atRest || chance(0.4)) && view.isEnabled("BET")) {
                 note("patient: BET");
                 tapObject(*view.find("BET"));
@@ -634,26 +661,31 @@ void Monkey::chooseTable() {
         step(1500);
         return;
     }
-    // A table of the type, tapped twice: once to choose, once to sit. Some are taken, so
-    // each try takes the next one that shows.
-    for (int n = 0; n < kTablesPerType; ++n) {
-        const int number = 1 + (tableTries_ + n) % kTablesPerType;
-        const std::string name = std::string("F") + (number < 10 ? "0" : "") + std::to_string(number);
-        if (DisplayObject* row = view.find(name)) {
-            ++tableTries_;
-            note("patient: sit at " + name);
-            tapObject(*row);
-            step(800);
-            if (DisplayObject* again = view.find(name)) {
-                tapObject(*again);
-            }
-            step(2000);
-            return;
+    // A table of the list, tapped twice: once to choose, once to sit. Some are taken, so each
+    // try takes the next one shown, and now and then the next type of table.
+    std::vector<std::string> names;
+    for (const std::string& text : view.texts()) {
+        if (isTableName(text)) {
+            names.push_back(text);
         }
     }
-    if (DisplayObject* type = view.find(kTableType)) {
-        note("patient: the x10 tables");
-        tapObject(*type);
+    std::vector<DX_ViewTableList*> lists = shownOfType<DX_ViewTableList>(client->stage());
+    const int tries = tableTries_++;
+    if (!lists.empty() && !names.empty() && tries % 4 != 3) {
+        const std::string& name = names[static_cast<std::size_t>(tries) % names.size()];
+        note("patient: sit at " + name);
+        tapObject(*view.find(name));
+        step(800);
+        if (DisplayObject* again = view.find(name)) {
+            tapObject(*again);
+        }
+        step(2000);
+        return;
+    }
+    if (!lists.empty() && !lists.front()->typeButtons().empty()) {
+        const auto& types = lists.front()->typeButtons();
+        note("patient: another type of table");
+        tapObject(*types[static_cast<std::size_t>(tries / 4) % types.size()]);
         step(1500);
         return;
     }
@@ -679,10 +711,10 @@ void Monkey::key(int code) {
 }
 
 void Monkey::step(std::int64_t ms) {
-    // In display frames, as the harness steps, with the network's clock moved first.
+    // In display frames of the phase's rate, with the network's clock moved first.
     run_.clientMs += ms;
     while (ms > 0) {
-        const std::int64_t next = std::min<std::int64_t>(ms, 16);
+        const std::int64_t next = std::min(ms, frameMs_);
         time_.now += next;
         client->frame(next);
         ms -= next;

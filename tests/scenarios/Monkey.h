@@ -103,8 +103,9 @@ private:
     testing_support::ManualClock time_;
     Weather weather_ = Weather::Calm;
     std::size_t weatherLeft_ = 0;
-    double purpose_ = 0;  ///< How many inputs, of one, a patient player's moves take.
-    bool trace_ = false;  ///< Every input and request goes to the standard error as it happens.
+    std::int64_t frameMs_ = 16;  ///< How long a display frame takes in this phase.
+    double purpose_ = 0;         ///< How many inputs, of one, a patient player's moves take.
+    bool trace_ = false;         ///< Every input and request goes to the standard error as it happens.
     bool recovering_ = false;
     int tableTries_ = 0;
     int nicknameTries_ = 0;
