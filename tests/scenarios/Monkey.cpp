@@ -59,8 +59,9 @@ constexpr std::int64_t kRecoveryBoundMs = 6 * 60 * 1000;
 
 constexpr std::size_t kRecentInputs = 40;
 
-// Where a player taps to go on from a result.
+// Where a player taps to go on from a result, and to open the menu.
 constexpr Point kOverTheCards{270, 160};
+constexpr Point kMenuButton{20, 15};
 
 // Error codes that the server answers with, each with what it stands for.
 struct ServerRefusal {
@@ -166,6 +167,13 @@ DX_ViewInGame* gameTableShown() {
 
 bool dialogShown(const RG_Confirmation* dialog) {
     return dialog != nullptr && dialog->isShown();
+}
+
+// Whether a tap on the dialog's box would reach it, rather than a dialog above it.
+bool onTop(platform::Stage& stage, RG_Confirmation& dialog) {
+    const platform::Rect box = dialog.yesButton().bounds(&stage);
+    const DisplayObject* hit = stage.hitTestStage({box.x + box.width / 2, box.y + box.height / 2});
+    return hit != nullptr && dialog.contains(*hit);
 }
 
 // "F01": a letter for the type, two digits for the table.
@@ -419,7 +427,7 @@ void Monkey::changeTheme() {
         }
     }
     note("tap on the menu button");
-    tapAt({20, 15});
+    tapAt(kMenuButton);
 }
 
 void Monkey::resize() {
@@ -535,7 +543,18 @@ void Monkey::recover() {
                   << "\", busy " << RG_Root::request->isActive() << ", last call \""
                   << RG_Root::request->lastService() << "\", dialog \""
                   << (dialogShown(RG_Root::popUp) ? RG_Root::popUp->description().text() : std::string())
-                  << "\", a tap on the cards reaches " << reachedAt(client->stage(), kOverTheCards);
+                  << "\", a tap on the cards reaches " << reachedAt(client->stage(), kOverTheCards)
+                  << ", a tap on the menu button reaches " << reachedAt(client->stage(), kMenuButton);
+            if (DX_ScreenMain* main = mainScreen()) {
+                const RG_Component* wanted = RG_Root::MVC->modelComponent.currentComponent();
+                state << "; the main screen shows \""
+                      << (main->currentComponent() ? main->currentComponent()->name() : std::string("nothing"))
+                      << "\" and the model wants \"" << (wanted ? wanted->name() : std::string("nothing"))
+                      << "\", the menu button is " << (main->viewMenuBar().menuButton().enabled() ? "on" : "off");
+                const DX_MenubarMenu& menu = main->viewMenuBar().menu();
+                state << ", the menu is " << (menu.isHide ? "closed" : "open") << (menu.onTween ? " and sliding" : "")
+                      << " at x " << menu.x() << ", alpha " << menu.alpha() << (menu.visible() ? "" : ", unseen");
+            }
             fail(state.str());
         }
     }
@@ -557,13 +576,13 @@ bool Monkey::patientMove(bool plays) {
         step(1000);
         return false;
     }
-    if (dialogShown(RG_Root::confirmation)) {
+    if (dialogShown(RG_Root::confirmation) && onTop(client->stage(), *RG_Root::confirmation)) {
         note("patient: no to \"" + RG_Root::confirmation->description().text() + "\"");
         tapObject(RG_Root::confirmation->noButton());
         step(800);
         return false;
     }
-    if (dialogShown(RG_Root::popUp)) {
+    if (dialogShown(RG_Root::popUp) && onTop(client->stage(), *RG_Root::popUp)) {
         note("patient: OK to \"" + RG_Root::popUp->description().text() + "\"");
         tapObject(RG_Root::popUp->yesButton());
         step(800);
@@ -655,6 +674,13 @@ void Monkey::chooseTable() {
     Screen view(*client);
     DX_ScreenMain* main = mainScreen();
     DX_MenubarMenu& menu = main->viewMenuBar().menu();
+    // With a table open and another view shown, the menu's first row goes back to the table.
+    if (!menu.isHide && onScreen(menu.gameRow())) {
+        note("patient: back to the table");
+        tapObject(menu.gameRow());
+        step(1500);
+        return;
+    }
     if (!menu.isHide && onScreen(menu.tableListRow())) {
         note("patient: the table list");
         tapObject(menu.tableListRow());
@@ -690,7 +716,7 @@ void Monkey::chooseTable() {
         return;
     }
     note("patient: the menu");
-    tapAt({20, 15});
+    tapAt(kMenuButton);
     step(800);
 }
 
