@@ -252,6 +252,7 @@ MonkeyRun Monkey::run(std::size_t inputs) {
         }
     };
     running = this;
+    inputsWanted_ = inputs;
     if (__sanitizer_set_death_callback != nullptr) {
         __sanitizer_set_death_callback(&Monkey::lastWords);
     }
@@ -548,12 +549,15 @@ void Monkey::recover() {
             if (DX_ScreenMain* main = mainScreen()) {
                 const RG_Component* wanted = RG_Root::MVC->modelComponent.currentComponent();
                 state << "; the main screen shows \""
-                      << (main->currentComponent() ? main->currentComponent()->name() : std::string("nothing"))
+                      << (main->currentComponent() ? main->currentComponent()->name()
+                                                   : std::string("nothing"))
                       << "\" and the model wants \"" << (wanted ? wanted->name() : std::string("nothing"))
-                      << "\", the menu button is " << (main->viewMenuBar().menuButton().enabled() ? "on" : "off");
+                      << "\", the menu button is "
+                      << (main->viewMenuBar().menuButton().enabled() ? "on" : "off");
                 const DX_MenubarMenu& menu = main->viewMenuBar().menu();
-                state << ", the menu is " << (menu.isHide ? "closed" : "open") << (menu.onTween ? " and sliding" : "")
-                      << " at x " << menu.x() << ", alpha " << menu.alpha() << (menu.visible() ? "" : ", unseen");
+                state << ", the menu is " << (menu.isHide ? "closed" : "open")
+                      << (menu.onTween ? " and sliding" : "") << " at x " << menu.x() << ", alpha "
+                      << menu.alpha() << (menu.visible() ? "" : ", unseen");
             }
             fail(state.str());
         }
@@ -784,10 +788,12 @@ void Monkey::fail(const std::string& rule) {
 }
 
 std::string Monkey::replayLine(const std::string& rule) const {
+    // A fault in the last recovery comes after every input; any other, during the input named.
+    const std::size_t inputs = input_ >= inputsWanted_ ? inputsWanted_ : input_ + 1;
     std::ostringstream out;
     out << "monkey seed " << seed_ << ", input " << input_ << ": " << rule
-        << "\nreplay with VARNO_MONKEY_SEED=" << seed_ << " VARNO_MONKEY_INPUTS=" << input_ + 1
-        << "\nlast inputs:\n";
+        << "\nreplay with VARNO_MONKEY_SEED=" << seed_ << " VARNO_MONKEY_INPUTS=" << inputs
+        << " varno_tests --gtest_filter='Monkey/*' (VARNO_MONKEY_TRACE=1 tells every input)\nlast inputs:\n";
     for (const std::string& line : recent_) {
         out << "  " << line << "\n";
     }

@@ -110,6 +110,7 @@ private:
     int tableTries_ = 0;
     int nicknameTries_ = 0;
     std::size_t input_ = 0;
+    std::size_t inputsWanted_ = 0;
     std::deque<std::string> recent_;
     MonkeyRun run_;
 
