@@ -48,10 +48,12 @@ using platform::Point;
 // The server's clock: a fixed day, moved on by every client's clock in turn.
 constexpr std::int64_t kServerEpochMs = 1798310000000;
 
-// The player that a recovery logs in.
-constexpr const char* kPlayerId = "monyet01";
+// The player that a recovery logs in. The monkey's own typing may have opened that account
+// with another password, and then the next ID is taken.
+constexpr const char* kPlayerId = "monyet";
 constexpr const char* kPassword = "pisang";
 constexpr const char* kNickname = "Monyet";
+constexpr const char* kWrongPassword = "(KODE ERROR : 3)";
 
 // A recovery that has not reached a table after this long on the client's clock is stuck.
 // It covers a stalled call's 55 s time-out, a login and the way to a table, twice over.
@@ -99,11 +101,12 @@ bool onScreen(const DisplayObject& object) {
     return true;
 }
 
-// Every shown object that would take a tap where it lies, in drawing order.
+// Every shown object that would take a tap where it lies, in drawing order; a transparent one
+// takes taps too.
 std::vector<const DisplayObject*> tappable(platform::Stage& stage) {
     std::vector<const DisplayObject*> found;
     std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& object) {
-        if (!object.visible() || object.alpha() <= 0 || !object.touchable()) {
+        if (!object.visible() || !object.touchable()) {
             return;
         }
         const auto* button = dynamic_cast<const platform::Button*>(&object);
@@ -516,7 +519,17 @@ bool Monkey::tableAtRest() const {
 void Monkey::checkBalance(const char* when) {
     const std::string& id = RG_Root::MVC->modelUser.userid();
     const std::optional<std::int64_t> atServer = server.balance(id);
-    const std::int64_t shown = RG_Root::MVC->modelUser.gameCredit();
+    // As the player reads it: the digits beside "KREDIT", grouped with dots.
+    std::int64_t shown = -1;
+    std::string digits;
+    for (char c : Screen(*client).after(DX_Messages::TEXTFIELD_INGAME_CREDIT)) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    if (!digits.empty() && digits.size() < 19) {
+        shown = std::stoll(digits);
+    }
     ++run_.balanceChecks;
     if (!atServer || *atServer != shown) {
         fail(std::string(when) + ", the client shows a credit of " + std::to_string(shown) + " for \"" + id +
@@ -582,12 +595,18 @@ bool Monkey::patientMove(bool plays) {
     }
     if (dialogShown(RG_Root::confirmation) && onTop(client->stage(), *RG_Root::confirmation)) {
         note("patient: no to \"" + RG_Root::confirmation->description().text() + "\"");
-        tapObject(RG_Root::confirmation->noButton());
+        // A question without a no button (a fatal message) is answered by its one button.
+        RG_Confirmation& question = *RG_Root::confirmation;
+        tapObject(question.noButton().visible() ? question.noButton() : question.yesButton());
         step(800);
         return false;
     }
     if (dialogShown(RG_Root::popUp) && onTop(client->stage(), *RG_Root::popUp)) {
-        note("patient: OK to \"" + RG_Root::popUp->description().text() + "\"");
+        const std::string& text = RG_Root::popUp->description().text();
+        note("patient: OK to \"" + text + "\"");
+        if (text.find(kWrongPassword) != std::string::npos) {
+            ++playerNumber_;
+        }
         tapObject(RG_Root::popUp->yesButton());
         step(800);
         return false;
@@ -604,9 +623,7 @@ bool Monkey::patientMove(bool plays) {
             const std::string nickname = kNickname + std::to_string(nicknameTries_++ % 100);
             if (!fields.empty()) {
                 tapObject(*fields.front());
-                for (int i = 0; i < 25; ++i) {
-                    key(platform::Key::Backspace);
-                }
+                clearField();
                 typeText(nickname);
             }
         }
@@ -662,13 +679,11 @@ void Monkey::logIn() {
             return;
         }
         tapObject(input);
-        for (int i = 0; i < 25; ++i) {
-            key(platform::Key::Backspace);
-        }
+        clearField();
         typeText(text);
     };
     note("patient: log in");
-    fill(login.inputUsername(), kPlayerId);
+    fill(login.inputUsername(), (kPlayerId + std::to_string(playerNumber_)).c_str());
     fill(login.inputPassword(), kPassword);
     tapObject(login.buttonLogin());
     step(2000);
@@ -689,6 +704,14 @@ void Monkey::chooseTable() {
         note("patient: the table list");
         tapObject(menu.tableListRow());
         step(1500);
+        return;
+    }
+    // A table already open is the way back: through the menu, whose first row leads to it.
+    const auto& open = RG_Root::MVC->modelGame.tableArray();
+    if (open && !open->empty()) {
+        note("patient: the menu, for the open table");
+        tapAt(kMenuButton);
+        step(800);
         return;
     }
     // A table of the list, tapped twice: once to choose, once to sit. Some are taken, so each
@@ -722,6 +745,14 @@ void Monkey::chooseTable() {
     note("patient: the menu");
     tapAt(kMenuButton);
     step(800);
+}
+
+// The caret lands where the field was tapped: what stands on either side of it goes.
+void Monkey::clearField() {
+    for (int i = 0; i < DX_ViewLogin::MAX_CHARS + 5; ++i) {
+        key(platform::Key::Backspace);
+        key(platform::Key::Delete);
+    }
 }
 
 void Monkey::tapAt(Point stagePoint) {

@@ -85,6 +85,7 @@ private:
     void tapAt(platform::Point stagePoint);
     void tapObject(const platform::DisplayObject& object);
     void typeText(const std::string& utf8);
+    void clearField();
     void key(int code);
     void step(std::int64_t ms);
     std::int64_t between(std::int64_t low, std::int64_t high);
@@ -109,6 +110,7 @@ private:
     bool recovering_ = false;
     int tableTries_ = 0;
     int nicknameTries_ = 0;
+    int playerNumber_ = 1;
     std::size_t input_ = 0;
     std::size_t inputsWanted_ = 0;
     std::deque<std::string> recent_;
