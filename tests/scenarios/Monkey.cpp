@@ -92,15 +92,6 @@ constexpr Failure kFailures[] = {Failure::Refused,   Failure::CutOff, Failure::S
 const char* const kTyped[] = {"a",  "Z", "7", "0", " ", "@",  "&", "~",  "<",      "-",       ".",  "'",
                               "\"", "é", "ñ", "€", "ß", "日", "😀", "\t", "budi01", "rahasia", "x10"};
 
-bool onScreen(const DisplayObject& object) {
-    for (const DisplayObject* at = &object; at != nullptr; at = at->parent()) {
-        if (!at->visible() || at->alpha() <= 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Every shown object that would take a tap where it lies, in drawing order; a transparent one
 // takes taps too.
 std::vector<const DisplayObject*> tappable(platform::Stage& stage) {
@@ -519,17 +510,8 @@ bool Monkey::tableAtRest() const {
 void Monkey::checkBalance(const char* when) {
     const std::string& id = RG_Root::MVC->modelUser.userid();
     const std::optional<std::int64_t> atServer = server.balance(id);
-    // As the player reads it: the digits beside "KREDIT", grouped with dots.
-    std::int64_t shown = -1;
-    std::string digits;
-    for (char c : Screen(*client).after(DX_Messages::TEXTFIELD_INGAME_CREDIT)) {
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        }
-    }
-    if (!digits.empty() && digits.size() < 19) {
-        shown = std::stoll(digits);
-    }
+    // As the player reads it, beside "KREDIT".
+    const std::int64_t shown = Screen(*client).credit();
     ++run_.balanceChecks;
     if (!atServer || *atServer != shown) {
         fail(std::string(when) + ", the client shows a credit of " + std::to_string(shown) + " for \"" + id +
