@@ -502,17 +502,27 @@ void Monkey::afterInput() {
 bool Monkey::tableAtRest() const {
     const DX_ViewInGame* table = gameTableShown();
     const DX_ModelGame& game = RG_Root::MVC->modelGame;
+    // A table that is still coming in shows no texts yet: it rests once its credit label shows.
     return table != nullptr && !table->isBusy() && game.handStep() == 0 && !table->waitingForTap() &&
            !RG_Root::request->isActive() && http.inFlight() == 0 && !dialogShown(RG_Root::popUp) &&
-           !dialogShown(RG_Root::confirmation);
+           !dialogShown(RG_Root::confirmation) && Screen(*client).shows(DX_Messages::TEXTFIELD_INGAME_CREDIT);
 }
 
 void Monkey::checkBalance(const char* when) {
     const std::string& id = RG_Root::MVC->modelUser.userid();
     const std::optional<std::int64_t> atServer = server.balance(id);
     // As the player reads it, beside "KREDIT".
-    const std::int64_t shown = Screen(*client).credit();
+    const Screen screen(*client);
+    const std::int64_t shown = screen.credit();
     ++run_.balanceChecks;
+    if (shown < 0) {
+        std::string texts;
+        for (const std::string& text : screen.texts()) {
+            texts += " | " + text;
+        }
+        fail(std::string(when) + ", no credit is shown; the screen reads" + texts);
+        return;
+    }
     if (!atServer || *atServer != shown) {
         fail(std::string(when) + ", the client shows a credit of " + std::to_string(shown) + " for \"" + id +
              "\" where the server holds " +
