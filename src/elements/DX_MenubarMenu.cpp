@@ -93,6 +93,20 @@ void DX_SlidingMenu::slideClosed(float fromX, float toX) {
     });
 }
 
+void DX_SlidingMenu::stopOpening(float hiddenX) {
+    if (!isHide || !onTween) {
+        return;
+    }
+    if (slide_) {
+        slide_->kill();
+        slide_.reset();
+    }
+    onTween = false;
+    setX(hiddenX);
+    setAlpha(0);
+    setVisible(false);
+}
+
 void DX_SlidingMenu::sendKey(const std::string& key) {
     dispatchEventWith(std::string(TRIGGERED), false, key);
 }
@@ -244,6 +258,11 @@ void DX_MenubarMenu::hide() {
     history_.hide();
     option_.hide();
     slideClosed(0, HIDDEN_X);
+}
+
+void DX_MenubarMenu::dismiss() {
+    stopOpening(HIDDEN_X);
+    hide();
 }
 
 void DX_MenubarMenu::toggle(DX_MenubarSubmenu& which, DX_MenubarSubmenu& other) {

@@ -46,6 +46,8 @@ protected:
     /// 0.25 s. Does nothing while a slide runs or when the menu is already there.
     void slideOpen(float fromX, float toX);
     void slideClosed(float fromX, float toX);
+    /// A slide that is opening the menu stops, and the menu is closed at `hiddenX` at once.
+    void stopOpening(float hiddenX);
     void sendKey(const std::string& key);
 
 private:
@@ -139,6 +141,9 @@ public:
     void show(bool gameTableIsCurrent, std::size_t openTables);
     /// Closes both sub-menus, then the menu.
     void hide();
+    /// Closes the menu however far it has come: one that is opening closes at once, one
+    /// that is open slides closed, one that is closing goes on.
+    void dismiss();
     void addListeners() override;
     void removeListeners() override;
     void applyTheme() override;

@@ -45,8 +45,10 @@ void DX_Response::begin(platform::Event& event, Handler handler, const char* nam
 
 void DX_Response::showDialog(const std::string& title, const std::string& text, std::function<void()> onOK,
                              const std::string& button) {
+    // Escape answers a message as its one button does, so that the step after it (back to
+    // the login after an unreadable reply, say) is never skipped.
     if (RG_Root::popUp != nullptr) {
-        RG_Root::popUp->showConfirmation(title, text, std::move(onOK), {}, false, button);
+        RG_Root::popUp->showConfirmation(title, text, onOK, onOK, false, button);
     }
 }
 

@@ -215,6 +215,13 @@ TEST_F(ScreenChanges, AChangeDuringAChangeEndsOnTheLatestTargetWithOneScreenList
     EXPECT_EQ(RG_Root::layers->layerMiddle().numChildren(), 1u);
 }
 
+TEST_F(ScreenChanges, AClientThatEndsDuringAChangeEndsCleanly) {
+    // The screens, and the transition that the change plays, go before the manager does.
+    manager().changeScreen("screen_main");
+    client.step(100);
+    EXPECT_EQ(manager().currentScreen(), &login);
+}
+
 TEST_F(ScreenChanges, AnUnknownAliasThrowsAndChangesNothing) {
     for (const char* alias : {"screen_captcha", "screen_register", "screen_forgot_password"}) {
         EXPECT_THROW(manager().changeScreen(alias), std::logic_error) << alias;

@@ -188,6 +188,12 @@ TEST_F(Update, EveryUrlFailingEndsInTheDialogWhoseOkExits) {
     EXPECT_EQ(native.exits, 0);
     confirmation.pressYes();
     EXPECT_EQ(native.exits, 1);
+
+    // Escape closes it too, and without a screen to go back to, that must end the client as well.
+    check({closedUrl()});
+    runUntil([&] { return confirmation.shown.size() == 2; });
+    confirmation.pressNo();
+    EXPECT_EQ(native.exits, 2);
 }
 
 TEST_F(Update, AnUnreadableBodyIsPassedOverAndSetsNothing) {

@@ -20,7 +20,7 @@ inline platform::Sprite& offStage() {
     return container;
 }
 
-/// A dialog that remembers what it was asked to show and can press its yes button.
+/// A dialog that remembers what it was asked to show and can answer it.
 struct FakeDialog : RG_Confirmation {
     FakeDialog() : RG_Confirmation({0, 0, 256, 160}, {}, {}, {}, {}, offStage(), {0, 0, 480, 270}) {}
     struct Shown {
@@ -32,15 +32,23 @@ struct FakeDialog : RG_Confirmation {
     };
     std::vector<Shown> shown;
     Callback yes;
+    Callback no;
 
-    void showConfirmation(const std::string& title, const std::string& text, Callback onYes, Callback,
+    void showConfirmation(const std::string& title, const std::string& text, Callback onYes, Callback onNo,
                           bool noButton, const std::string& yesLabel, const std::string& noLabel,
                           std::uint32_t) override {
         shown.push_back({title, text, noButton, yesLabel, noLabel});
         yes = std::move(onYes);
+        no = std::move(onNo);
     }
     void pressYes() {
         if (Callback call = std::move(yes)) {
+            call();
+        }
+    }
+    /// The no button, or Escape, which answers no on a dialog without one too.
+    void pressNo() {
+        if (Callback call = std::move(no)) {
             call();
         }
     }

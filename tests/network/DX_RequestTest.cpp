@@ -105,13 +105,18 @@ TEST_F(Facade, ValuesInTheOrderTheServerExpects) {
 }
 
 TEST_F(Facade, ATransportFailureShowsOneDialogAndReturnsToLogin) {
-    screens.current = "screen_main";
-    request->requestCreditBalance("tok");
-    http.last().cut();
-    EXPECT_FALSE(request->isActive());
-    EXPECT_EQ(dialogs.only(), "Hubungan dengan server terputus.");
-    dialogs.pressOK();
-    EXPECT_EQ(screens.current, "screen_login");
+    // By its OK or by Escape: left where it was, a round whose reply was lost could never end.
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "OK");
+        dialogs.shown.clear();
+        screens.current = "screen_main";
+        request->requestCreditBalance("tok");
+        http.last().cut();
+        EXPECT_FALSE(request->isActive());
+        EXPECT_EQ(dialogs.only(), "Hubungan dengan server terputus.");
+        escape ? dialogs.pressEscape() : dialogs.pressOK();
+        EXPECT_EQ(screens.current, "screen_login");
+    }
 }
 
 TEST_F(Facade, ATimeOutAbandonsTheCallForGood) {

@@ -35,12 +35,13 @@ struct Dialogs : RG_Confirmation {
     struct Shown {
         std::string title, text, button;
         Callback ok;
+        Callback escape;  ///< What Escape, the no answer, runs.
     };
     std::vector<Shown> shown;
 
-    void showConfirmation(const std::string& title, const std::string& text, Callback yes, Callback, bool,
+    void showConfirmation(const std::string& title, const std::string& text, Callback yes, Callback no, bool,
                           const std::string& yesLabel, const std::string&, std::uint32_t) override {
-        shown.push_back({title, text, yesLabel, std::move(yes)});
+        shown.push_back({title, text, yesLabel, std::move(yes), std::move(no)});
     }
     /// The text of the one dialog shown; fails when there is not exactly one.
     std::string only() const {
@@ -51,6 +52,12 @@ struct Dialogs : RG_Confirmation {
         ASSERT_FALSE(shown.empty());
         if (auto ok = std::move(shown.back().ok)) {
             ok();
+        }
+    }
+    void pressEscape() {
+        ASSERT_FALSE(shown.empty());
+        if (auto escape = std::move(shown.back().escape)) {
+            escape();
         }
     }
 };

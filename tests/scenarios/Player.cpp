@@ -25,16 +25,6 @@ namespace {
 // The server's clock: a fixed day, moved on by the harness's clock.
 constexpr std::int64_t kServerEpochMs = 1798310000000;
 
-// An object is on screen when it and every parent are visible and not transparent.
-bool onScreen(const platform::DisplayObject& object) {
-    for (const platform::DisplayObject* at = &object; at != nullptr; at = at->parent()) {
-        if (!at->visible() || at->alpha() <= 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string textOf(const platform::DisplayObject& object) {
     if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
         return field->text();
@@ -63,6 +53,17 @@ DX_ViewInGame* gameTable() {
     return main != nullptr ? dynamic_cast<DX_ViewInGame*>(main->view("in_game")) : nullptr;
 }
 
+}  // namespace
+
+bool onScreen(const platform::DisplayObject& object) {
+    for (const platform::DisplayObject* at = &object; at != nullptr; at = at->parent()) {
+        if (!at->visible() || at->alpha() <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The practice configuration, which the practice server is built with too.
 RG_BuildSettings practiceBuild() {
     RG_BuildSettings settings = testing_support::practiceSettings();
@@ -73,8 +74,6 @@ RG_BuildSettings practiceBuild() {
     settings.testUpdateServer = "127.0.0.1:8477";
     return settings;
 }
-
-}  // namespace
 
 std::vector<std::string> Screen::texts() const {
     std::vector<std::string> out;
@@ -244,14 +243,18 @@ std::int64_t Player::serverBalance() const {
     return server.balance(id_).value_or(-1);
 }
 
-std::int64_t Player::creditShown() const {
+std::int64_t Screen::credit() const {
     std::string digits;
-    for (char c : screen.after("KREDIT")) {
+    for (char c : after("KREDIT")) {
         if (c >= '0' && c <= '9') {
             digits += c;
         }
     }
-    return digits.empty() ? -1 : std::stoll(digits);
+    return digits.empty() || digits.size() > 18 ? -1 : std::stoll(digits);
+}
+
+std::int64_t Player::creditShown() const {
+    return screen.credit();
 }
 
 bool Player::atTable() const {

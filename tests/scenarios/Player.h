@@ -14,6 +14,9 @@
 
 namespace scenario {
 
+/// Whether the object and every parent are visible and not transparent.
+bool onScreen(const platform::DisplayObject& object);
+
 /// What the player sees of the stage: the texts that are shown, and the buttons by the
 /// label on their face.
 class Screen {
@@ -33,10 +36,15 @@ public:
     std::string after(const std::string& label) const;
     /// The text of the dialog shown on top, "" when none is.
     std::string notice() const;
+    /// The credit shown beside "KREDIT", -1 when none is shown.
+    std::int64_t credit() const;
 
 private:
     testing_support::ClientHarness& client_;
 };
+
+/// The practice build's settings, which the practice server is built with too.
+RG_BuildSettings practiceBuild();
 
 /// The whole client, with its real application root and the practice build's settings, talking to the
 /// practice server through the in-process double.

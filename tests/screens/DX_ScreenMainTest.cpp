@@ -97,6 +97,20 @@ TEST_F(MainScreen, TheMenuOffersWhatTheTablesAllow) {
     }
 }
 
+TEST_F(MainScreen, AMenuOpenOrOpeningClosesWhenTheBarStopsListening) {
+    // As when a result starts on the game table just after the player opened the menu.
+    for (const int msAfterTheTap : {100, 400}) {
+        SCOPED_TRACE(msAfterTheTap);
+        client->tap(bar().menuButton());
+        client->step(msAfterTheTap);
+        bar().removeListeners();
+        client->step(400);
+        EXPECT_TRUE(bar().menu().isHide);
+        EXPECT_FALSE(bar().menu().visible());
+        bar().addListeners();
+    }
+}
+
 TEST_F(MainScreen, MenuKeysSwitchViewsSendRequestsOrChangeTheTheme) {
     bar().route("about");
     EXPECT_TRUE(bar().menu().isHide);

@@ -39,6 +39,9 @@ public:
     Outgoing outgoing;
     std::size_t number = 0;
     std::optional<Failure> failure;
+    std::int64_t delayMs = 0;
+    int errorCode = 0;
+    std::string errorMessage;
     platform::HttpSuccess onSuccess;
     platform::HttpFailure onFailure;
 
@@ -161,6 +164,13 @@ platform::HttpRequest PracticeServerHttp::start(Outgoing outgoing, platform::Htt
     mainThread_.post([this, weak, name, alive = alive_] {
         if (auto live = weak.lock(); live && *alive && !live->finished()) {
             live->failure = takeFailure(live->number, name);
+            if (!live->failure && fateOf_) {
+                Fate fate = fateOf_(live->number, name);
+                live->failure = fate.failure;
+                live->delayMs = fate.delayMs;
+                live->errorCode = fate.errorCode;
+                live->errorMessage = std::move(fate.errorMessage);
+            }
             run(live);
         }
     });
@@ -185,43 +195,61 @@ std::optional<PracticeServerHttp::Failure> PracticeServerHttp::takeFailure(std::
 void PracticeServerHttp::run(const std::shared_ptr<Exchange>& exchange) {
     const Outgoing& out = exchange->outgoing;
     const std::optional<Failure> failure = exchange->failure;
+    // What the client hears, at once or after the exchange's delay.
+    const auto answer = [&](std::function<void(Exchange&)> then) {
+        if (exchange->delayMs > 0 && clock_ != nullptr) {
+            at(exchange, clock_->milliseconds() + exchange->delayMs, std::move(then));
+        } else {
+            then(*exchange);
+        }
+    };
     if (failure == Failure::Refused) {
-        exchange->fail({HttpError::Kind::Network, 0, "connection refused"});
+        answer([](Exchange& e) { e.fail({HttpError::Kind::Network, 0, "connection refused"}); });
         return;
     }
     if (failure == Failure::Status500) {
-        exchange->fail({HttpError::Kind::Status, 500, "internal server error"});
+        answer([](Exchange& e) { e.fail({HttpError::Kind::Status, 500, "internal server error"}); });
         return;
     }
 
     if (failure == Failure::ErrorCode && out.method == "POST") {
         server_.forceNextError(requests_[exchange->number].name, kErrorCode, kErrorMessage);
+    } else if (exchange->errorCode != 0) {
+        server_.forceNextError(requests_[exchange->number].name, exchange->errorCode, exchange->errorMessage);
     }
     const practice::Reply reply = server_.handle({out.method, pathOf(out.url), out.soapAction, out.body});
     requests_[exchange->number].reachedServer = true;
 
     if (!failure || failure == Failure::ErrorCode) {
-        if (platform::isSuccessStatus(reply.status)) {
-            exchange->succeed(reply.body);
-        } else {
-            exchange->fail({HttpError::Kind::Status, reply.status, "status " + std::to_string(reply.status)});
-        }
+        answer([reply](Exchange& e) {
+            if (platform::isSuccessStatus(reply.status)) {
+                e.succeed(reply.body);
+            } else {
+                e.fail({HttpError::Kind::Status, reply.status, "status " + std::to_string(reply.status)});
+            }
+        });
         return;
     }
     switch (*failure) {
         case Failure::CutOff:
-            exchange->fail({HttpError::Kind::Network, 0, "connection closed before the reply"});
+            answer([](Exchange& e) {
+                e.fail({HttpError::Kind::Network, 0, "connection closed before the reply"});
+            });
             break;
         case Failure::Stalled:
-            // One stalled before the clock is handed in counts from the clock's zero, when the
+            // No byte moves until the idle time-out, as a transfer sees at every poll. One
+            // stalled before the clock is handed in counts from the clock's zero, when the
             // client that made it was started.
-            waitForTimeOut(exchange, (clock_ != nullptr ? clock_->milliseconds() : 0) + out.idleTimeoutMs);
+            at(exchange, (clock_ != nullptr ? clock_->milliseconds() : 0) + out.idleTimeoutMs,
+               [](Exchange& e) {
+                   e.fail({HttpError::Kind::Timeout, 0, "no byte moved for the idle time-out"});
+               });
             break;
         case Failure::Empty:
-            exchange->succeed("");
+            answer([](Exchange& e) { e.succeed(""); });
             break;
         case Failure::Garbage:
-            exchange->succeed("\x1f\x8b\x08 <<not a reply>> \xff\xfe");
+            answer([](Exchange& e) { e.succeed("\x1f\x8b\x08 <<not a reply>> \xff\xfe"); });
             break;
         case Failure::Refused:
         case Failure::Status500:
@@ -230,19 +258,20 @@ void PracticeServerHttp::run(const std::shared_ptr<Exchange>& exchange) {
     }
 }
 
-// A stalled request looks at the clock at every drain, as a transfer would at every poll.
-void PracticeServerHttp::waitForTimeOut(const std::shared_ptr<Exchange>& exchange, std::int64_t deadline) {
+// A waiting exchange looks at the clock at every drain, as a transfer would at every poll.
+void PracticeServerHttp::at(const std::shared_ptr<Exchange>& exchange, std::int64_t deadline,
+                            std::function<void(Exchange&)> then) {
     std::weak_ptr<Exchange> weak = exchange;
-    mainThread_.post([this, weak, deadline, alive = alive_] {
+    mainThread_.post([this, weak, deadline, then = std::move(then), alive = alive_]() mutable {
         auto live = weak.lock();
         if (!live || !*alive || live->finished()) {
             return;
         }
         if (clock_ == nullptr || clock_->milliseconds() < deadline) {
-            waitForTimeOut(live, deadline);
+            at(live, deadline, std::move(then));
             return;
         }
-        live->fail({HttpError::Kind::Timeout, 0, "no byte moved for the idle time-out"});
+        then(*live);
     });
 }
 

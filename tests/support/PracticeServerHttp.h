@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,18 @@ public:
     static constexpr int kErrorCode = 1;
     static constexpr const char* kErrorMessage = "Sesi anda telah berakhir. Silakan masuk kembali.";
 
+    /// What becomes of one request: how it fails, if it does, and how long its answer (or
+    /// its failure) takes on the clock after the server had it. A request that does not
+    /// fail may be refused by the server with an error code and message instead.
+    struct Fate {
+        std::optional<Failure> failure;
+        std::int64_t delayMs = 0;
+        int errorCode = 0;
+        std::string errorMessage;
+    };
+    /// Asked for every request that `failNext` and `failRequest` leave alone, when it runs.
+    using FateOf = std::function<Fate(std::size_t number, const std::string& name)>;
+
     /// One request as it arrived, in order.
     struct Record {
         std::string name;  ///< The SOAP method of a POST, or the path of a GET.
@@ -62,6 +75,9 @@ public:
     void failNext(const std::string& name, Failure how);
     /// The request with this sequence number (0 for the first one made) fails this way.
     void failRequest(std::size_t number, Failure how);
+    /// Decides the fate of every later request; an empty function lets them all through.
+    /// Delays need the clock.
+    void setFates(FateOf fateOf) { fateOf_ = std::move(fateOf); }
 
     const std::vector<Record>& requests() const { return requests_; }
     /// How many requests of this method (or path) were made.
@@ -92,7 +108,9 @@ private:
     platform::HttpRequest start(Outgoing outgoing, platform::HttpSuccess onSuccess,
                                 platform::HttpFailure onFailure);
     void run(const std::shared_ptr<Exchange>& exchange);
-    void waitForTimeOut(const std::shared_ptr<Exchange>& exchange, std::int64_t deadline);
+    /// Runs `then` at the first drain at or after `deadline` on the clock.
+    void at(const std::shared_ptr<Exchange>& exchange, std::int64_t deadline,
+            std::function<void(Exchange&)> then);
     std::optional<Failure> takeFailure(std::size_t number, const std::string& name);
 
     practice::PracticeServer& server_;
@@ -102,6 +120,7 @@ private:
     std::vector<std::weak_ptr<Exchange>> exchanges_;
     std::map<std::string, std::vector<Failure>> byName_;
     std::map<std::size_t, Failure> byNumber_;
+    FateOf fateOf_;
     /// Cleared when the double dies, so that a task still queued does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -18,7 +18,9 @@ constexpr const char* kNoScreen = "current screen could not be null";
 RG_ScreenManager::RG_ScreenManager(platform::Sprite& container) : container_(container) {}
 
 RG_ScreenManager::~RG_ScreenManager() {
-    if (running_ != nullptr) {
+    // A client that ends during a change may have destroyed the screens, and with them the
+    // transition, already.
+    if (running_ != nullptr && !runningOwner_.expired()) {
         running_->removeEventListener(RG_TransitionEvent::TRANSITION_SHOW_COMPLETED, this,
                                       &RG_ScreenManager::onTransitionDone);
     }
@@ -105,6 +107,7 @@ void RG_ScreenManager::begin(RG_Screen* target) {
     current_->removeListeners();
     next_ = target;
     running_ = transition;
+    runningOwner_ = current_->life();
     transition->setHideCompletedCallback([this] { screenUpdate(); });
     transition->addEventListener(RG_TransitionEvent::TRANSITION_SHOW_COMPLETED, this,
                                  &RG_ScreenManager::onTransitionDone);

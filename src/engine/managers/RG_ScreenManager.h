@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ private:
     RG_Screen* next_ = nullptr;
     /// The transition of the change under way, from its start to the end of its show.
     RG_ScreenTransition* running_ = nullptr;
+    /// The life of the screen that owns `running_`: the screens may be destroyed first.
+    std::weak_ptr<void> runningOwner_;
     /// The latest target asked for while a change was under way.
     RG_Screen* pending_ = nullptr;
 };

@@ -30,12 +30,14 @@ void log(const std::string& line) {
 }
 
 // A dialog with one "OK" button that ends the application. The no label is empty so that
-// the one button stands on the left, where the dialog puts its yes button.
-void showFatal(const char* text, std::function<void()> onOk) {
+// the one button stands on the left, where the dialog puts its yes button. Escape answers
+// no, and it ends the application too: the dialog closed any other way would leave a client
+// that has nothing to show and nothing to wait for.
+void showFatal(const char* text, const std::function<void()>& end) {
     RG_Root::removeBackground();
     if (RG_Root::confirmation) {
-        RG_Root::confirmation->showConfirmation(DX_Messages::POPUP_TITLE_ERROR, text, std::move(onOk), {},
-                                                false, DX_Messages::BUTTON_OK, "");
+        RG_Root::confirmation->showConfirmation(DX_Messages::POPUP_TITLE_ERROR, text, end, end, false,
+                                                DX_Messages::BUTTON_OK, "");
     }
 }
 
