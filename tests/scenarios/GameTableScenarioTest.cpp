@@ -156,6 +156,24 @@ TEST_F(AtTable, ARefusedBetLeavesTheTablePlayable) {
     EXPECT_EQ(player.http.handled("userPlaceBet"), 3u);
 }
 
+TEST_F(AtTable, BackFromTheCatalogueTheFirstBetIsSentOnceTheTableHasShown) {
+    player.openMenu();
+    player.tap("DAFTAR MEJA");
+    player.step(Player::kSettle);
+    player.openMenu();
+    player.tap("MAIN");
+    // The catalogue fades out first; the table joins the stage only after it.
+    player.step(200);
+    EXPECT_FALSE(player.screen.isEnabled("BET"));
+    // Then the table grows in, and the first tap once it stands is a bet.
+    player.step(300);
+    ASSERT_TRUE(player.screen.isEnabled("BET"));
+    player.tap("BET");
+    player.step(kDealt);
+    EXPECT_EQ(player.http.count("userPlaceBet"), 1u);
+    EXPECT_EQ(player.creditShown(), kStartingCredit - kFirstBet * kUnit);
+}
+
 TEST(TwoTables, EachResumesInMidRoundAfterLoggingInAgain) {
     Player player;
     player.logIn("budi01", "rahasia");
