@@ -1,5 +1,7 @@
 #include "components/DX_ViewMenubar.h"
 
+#include <utility>
+
 #include "components/DX_ExitQuestion.h"
 #include "core/DX_CoreMobile.h"
 #include "core/DX_MVC.h"
@@ -19,6 +21,8 @@ using Keys = DX_MenubarMenu;
 constexpr double kFadeSeconds = 0.25;
 constexpr double kTickSeconds = 1;
 constexpr float kPingFontSize = 16;
+/// Between the marquees' end and the trophy, while it shows.
+constexpr float kTrophyGap = 2;
 
 /// What a key of the main menu does.
 enum class Action { View, Request, Theme, Logout };
@@ -231,7 +235,19 @@ bool DX_ViewMenubar::gameTableIsCurrent() const {
 }
 
 void DX_ViewMenubar::update(std::uint32_t) {
-    trophyButton_.setVisible(gameTableIsCurrent() && RG_Root::MVC->modelInfo.promoType() > 0);
+    const bool trophy = gameTableIsCurrent() && RG_Root::MVC->modelInfo.promoType() > 0;
+    if (trophy == trophyButton_.visible()) {
+        return;
+    }
+    trophyButton_.setVisible(trophy);
+    // The marquees run under the trophy's place: while it shows they end short of it.
+    for (auto [strip, bounds] : {std::pair{&top_, details_.runningTextTopBounds},
+                                 std::pair{&bottom_, details_.runningTextBottomBounds}}) {
+        // The strip stands at its rectangle's origin and clips to the rectangle in its own
+        // points: the trophy's left edge lies at its x less the strip's, there.
+        const float trophyLeft = details_.trophyBounds.x - bounds.x;
+        strip->setVisibleWidth(trophy ? trophyLeft - kTrophyGap - bounds.x : bounds.width);
+    }
 }
 
 void DX_ViewMenubar::buttonMenuHandler(platform::Event&) {

@@ -31,9 +31,12 @@ constexpr float kFilterX = kRefreshX - 4 - kButtonWidth;
 constexpr float kFilterSize = 8;
 
 /// Eight rows of 16 points with 2-point gaps, and the thumb's track along the right edge.
-constexpr std::size_t kRows = 8;
+/// The pool holds one row more than the list shows: while a scroll stands between rows,
+/// the top row is partly out of sight and the ninth fills the foot.
+constexpr std::size_t kVisibleRows = 8;
+constexpr std::size_t kRows = kVisibleRows + 1;
 constexpr int kRowGap = 2;
-constexpr platform::Rect kList{6, layout::kBodyY, 468, 8 * 16 + 7 * kRowGap};
+constexpr platform::Rect kList{6, layout::kBodyY, 468, kVisibleRows * 16 + (kVisibleRows - 1) * kRowGap};
 constexpr platform::Rect kScroller{464, 0, 4, kList.height};
 constexpr std::uint32_t kRowGrey = 0x999999;
 constexpr std::uint32_t kRowWhite = 0xFFFFFF;

@@ -1,5 +1,7 @@
 #include "elements/DX_MovingText.h"
 
+#include <algorithm>
+
 #include "platform/display/Input.h"
 #include "tools/DX_Utils.h"
 
@@ -42,6 +44,10 @@ void DX_MovingText::setTextArray(std::vector<std::shared_ptr<DX_MovingTextItem>>
     items_ = std::move(items);
     lastIndex_ = static_cast<int>(items_.size()) - 1;
     currentIndex_ = static_cast<int>(items_.size()) - 2;
+}
+
+void DX_MovingText::setVisibleWidth(float width) {
+    setClipRect(platform::Rect{bounds_.x, bounds_.y, std::clamp(width, 0.0f, bounds_.width), bounds_.height});
 }
 
 void DX_MovingText::addListeners() {

@@ -32,6 +32,9 @@ public:
     /// first, the second and so on.
     void setTextArray(std::vector<std::shared_ptr<DX_MovingTextItem>> items);
     bool isHaveItem() const { return !items_.empty(); }
+    /// Ends the visible strip `width` points after its left edge (at most the clip's own
+    /// width), so that something standing over the strip's right end hides no text.
+    void setVisibleWidth(float width);
 
     void addListeners() override;
     void removeListeners() override;

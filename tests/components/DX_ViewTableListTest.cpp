@@ -197,6 +197,26 @@ TEST_F(TableCatalogue, ASecondTapJoinsAsksOrRefusesByTheOpenTablesAndBets) {
     EXPECT_EQ(requests.calls.back()[0], "userSelectTablesType");
 }
 
+TEST_F(TableCatalogue, RowsReachTheFootOfTheListAtEveryScroll) {
+    tapType(0);
+    std::vector<DX_TableDetail> tables;
+    for (int i = 0; i < 20; ++i) {
+        tables.push_back(table(i, fmt::format("B{:02}", i), "", 0));
+    }
+    hub().controllerInfo.setTables(std::move(tables));
+    DX_SliderList& list = view->list();
+    constexpr float kFoot = 8 * 16 + 7 * 2;  // eight rows of 16 points and their gaps
+    for (int movement = 0; movement > -18; --movement) {
+        list.setMovement(movement);
+        float lowest = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(list.maxShownList()); ++i) {
+            const DX_List& row = list.row(i);
+            lowest = std::max(lowest, list.rowContainer().y() + row.y() + row.height());
+        }
+        EXPECT_GE(lowest, kFoot) << "scrolled " << -movement << " points";
+    }
+}
+
 /// What the frames of one scroll cost, at their dearest.
 struct FrameCost {
     std::size_t vertices = 0;
