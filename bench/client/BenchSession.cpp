@@ -164,6 +164,10 @@ BenchSession::BenchSession(platform::Rect windowSize)
     RG_Root::settings = varnoBuildSettings();
     platform::WindowOptions options;
     options.size = {static_cast<int>(windowSize.width), static_cast<int>(windowSize.height)};
+    // The floor presents without waiting for the display, so the client does too: a present
+    // that waits for the next vertical blank would make every frame cost a whole display
+    // period, however little it draws. The program's own loop paces itself all the same.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     window_ = platform::Window::open(options);
     painter_ = std::make_unique<TimingPainter>(*window_);
     loop_ = std::make_unique<platform::FrameLoop>(*window_, queue_, clock_);

@@ -167,17 +167,29 @@ TEST_F(WindowTest, SmoothTexturesDoNotDarkenAtTheirTransparentEdges) {
         SCOPED_TRACE(std::string(profile.name));
         auto window = open();
         ASSERT_TRUE(window->tryProfile(profile.name));
-        // An opaque white texel beside a transparent black one, stretched so that filtering
-        // blends across the edge.
-        TextureId tex = window->createTexture({2, 1, {255, 255, 255, 255, 0, 0, 0, 0}}, true);
-        FrameList frame;
-        frame.clearColor = kWhite;
-        addQuad(frame, {0, 0, 400, 100}, kWhite, tex);
-        window->draw(frame);
-        Bitmap shot = window->captureBackBuffer();
-        for (int x = 0; x < 400; x += 25) {
-            EXPECT_TRUE(near(pixel(shot, x, 50), 0xFFFFFF, 2))
-                << "at x " << x << ": " << std::hex << pixel(shot, x, 50);
+        // An opaque white texel beside a transparent black one, and one above two transparent
+        // rows, stretched so that filtering blends across the edge.
+        struct Edge {
+            Bitmap pixels;
+            Rect drawn;
+            int x, y, dx, dy;  ///< The first sample and the step to the next.
+        };
+        const Edge edges[] = {
+            {{2, 1, {255, 255, 255, 255, 0, 0, 0, 0}}, {0, 0, 400, 100}, 0, 50, 25, 0},
+            {{1, 3, {255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0}}, {0, 0, 100, 270}, 50, 0, 0, 15},
+        };
+        for (const Edge& edge : edges) {
+            TextureId tex = window->createTexture(edge.pixels, true);
+            FrameList frame;
+            frame.clearColor = kWhite;
+            addQuad(frame, edge.drawn, kWhite, tex);
+            window->draw(frame);
+            Bitmap shot = window->captureBackBuffer();
+            for (int x = edge.x, y = edge.y; x < edge.drawn.right() && y < edge.drawn.bottom();
+                 x += edge.dx, y += edge.dy) {
+                EXPECT_TRUE(near(pixel(shot, x, y), 0xFFFFFF, 2))
+                    << "at " << x << ", " << y << ": " << std::hex << pixel(shot, x, y);
+            }
         }
     }
 }

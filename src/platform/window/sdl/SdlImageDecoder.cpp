@@ -23,10 +23,15 @@ public:
         if (decoded == nullptr) {
             return std::nullopt;
         }
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(decoded);
-        if (rgba == nullptr) {
-            return std::nullopt;
+        // PNG pictures with alpha usually arrive in this order already; converting them would
+        // only copy every pixel once more.
+        SDL_Surface* rgba = decoded;
+        if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+            rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(decoded);
+            if (rgba == nullptr) {
+                return std::nullopt;
+            }
         }
         Bitmap bitmap;
         bitmap.width = rgba->w;

@@ -21,7 +21,19 @@ Bitmap bleedColour(const Bitmap& source) {
     const int w = source.width;
     const int h = source.height;
     const std::uint8_t* in = source.rgba.data();
+    // Rows without a visible texel: a row between two such rows has nothing to bleed from,
+    // which spares the scan of the padding that atlas pages carry.
+    std::vector<bool> rowShows(static_cast<std::size_t>(std::max(h, 0)), false);
     for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = in + static_cast<std::size_t>(y) * w * 4;
+        for (int x = 0; x < w && !rowShows[y]; ++x) {
+            rowShows[y] = row[x * 4 + 3] != 0;
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        if (!rowShows[y] && (y == 0 || !rowShows[y - 1]) && (y + 1 == h || !rowShows[y + 1])) {
+            continue;
+        }
         for (int x = 0; x < w; ++x) {
             std::size_t at = (static_cast<std::size_t>(y) * w + x) * 4;
             if (in[at + 3] != 0) {
