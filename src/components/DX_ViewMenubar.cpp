@@ -211,9 +211,17 @@ void DX_ViewMenubar::applyTheme() {
 void DX_ViewMenubar::tickerHandler() {
     if (top_.isHaveItem() || !clock_ || RG_Root::platform == nullptr ||
         RG_Root::platform->wallClock == nullptr) {
+        clockSecond_ = -1;
         return;
     }
-    top_.setText(clock_->format(RG_Root::platform->wallClock->epochMilliseconds()));
+    // The ticker runs on the frame clock, which may run ahead of the wall clock: a tick in
+    // the second already shown would only format and lay out the same text again.
+    const std::int64_t now = RG_Root::platform->wallClock->epochMilliseconds();
+    if (now / 1000 == clockSecond_) {
+        return;
+    }
+    clockSecond_ = now / 1000;
+    top_.setText(clock_->format(now));
 }
 
 void DX_ViewMenubar::updateModelInfo(platform::Event& event) {

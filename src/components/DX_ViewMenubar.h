@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "elements/DX_MenubarDetails.h"
@@ -69,6 +70,8 @@ private:
     DX_MenubarMenu menu_;
     platform::Button trophyButton_;
     std::unique_ptr<platform::DateFormatter> clock_;
+    /// The wall-clock second the clock shows; a tick within it changes nothing.
+    std::int64_t clockSecond_ = -1;
     std::shared_ptr<platform::Timeline> ticker_;
     /// The marquee's records, kept for as long as it shows them.
     std::vector<std::shared_ptr<DX_MovingTextItem>> winnings_;
