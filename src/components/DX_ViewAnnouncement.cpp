@@ -86,13 +86,11 @@ void DX_ViewAnnouncement::applyTheme() {
 
 void DX_ViewAnnouncement::onShowStartHandler() {
     DX_PanelView::onShowStartHandler();
-    setToShownPosition();
     updateFromModel();
 }
 
 void DX_ViewAnnouncement::onHideCompleteHandler() {
     DX_PanelView::onHideCompleteHandler();
-    setToHiddenPosition();
     hideBrowser();
 }
 

@@ -144,12 +144,6 @@ void DX_ViewLogin::applyTheme() {
 void DX_ViewLogin::onShowStartHandler() {
     DX_PanelView::onShowStartHandler();
     resetAllData();
-    setToShownPosition();
-}
-
-void DX_ViewLogin::onHideCompleteHandler() {
-    DX_PanelView::onHideCompleteHandler();
-    setToHiddenPosition();
 }
 
 void DX_ViewLogin::resetAllData() {

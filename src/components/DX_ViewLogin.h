@@ -48,7 +48,6 @@ public:
 
 protected:
     void onShowStartHandler() override;
-    void onHideCompleteHandler() override;
 
 private:
     void resetAllData();

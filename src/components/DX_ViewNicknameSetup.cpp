@@ -113,14 +113,8 @@ void DX_ViewNicknameSetup::reset() {
     _inputNickname.showTyped("");
 }
 
-void DX_ViewNicknameSetup::onShowStartHandler() {
-    DX_PanelView::onShowStartHandler();
-    setToShownPosition();
-}
-
 void DX_ViewNicknameSetup::onHideCompleteHandler() {
     DX_PanelView::onHideCompleteHandler();
-    setToHiddenPosition();
     reset();
 }
 

@@ -29,7 +29,6 @@ public:
     DX_Button& buttonSubmit() { return _buttonSubmit; }
 
 protected:
-    void onShowStartHandler() override;
     void onHideCompleteHandler() override;
 
 private:

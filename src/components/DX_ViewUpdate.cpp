@@ -141,13 +141,7 @@ void DX_ViewUpdate::applyTheme() {
 
 void DX_ViewUpdate::onShowStartHandler() {
     DX_PanelView::onShowStartHandler();
-    setToShownPosition();
     updateFromModel();
-}
-
-void DX_ViewUpdate::onHideCompleteHandler() {
-    DX_PanelView::onHideCompleteHandler();
-    setToHiddenPosition();
 }
 
 void DX_ViewUpdate::updateFromModel() {

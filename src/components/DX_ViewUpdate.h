@@ -39,7 +39,6 @@ public:
 
 protected:
     void onShowStartHandler() override;
-    void onHideCompleteHandler() override;
 
 private:
     void updateFromModel();
