@@ -83,24 +83,30 @@ DX_ViewChoseTable::~DX_ViewChoseTable() {
 }
 
 bool DX_ViewChoseTable::hasTable(std::size_t slot) const {
-    return model_.tableArray() && slot < model_.tableArray()->size();
+    const auto& tables = model_.tableArray();
+    return tables && slot < tables->size();
 }
 
 bool DX_ViewChoseTable::hasBets(std::size_t slot) const {
-    const auto& bets = (*model_.tableArray())[slot].bets;
+    const auto& tables = model_.tableArray();
+    if (!tables || slot >= tables->size()) {
+        return false;
+    }
+    const auto& bets = (*tables)[slot].bets;
     return bets && !bets->empty();
 }
 
 void DX_ViewChoseTable::updateFromModel(platform::Event* /*event*/) {
+    const auto& tables = model_.tableArray();
     for (std::size_t i = 0; i < SLOTS; ++i) {
         Slot& slot = slots_[i];
-        const bool present = hasTable(i);
+        const bool present = tables && i < tables->size();
         slot.table.setVisible(present);
         slot.leave.setVisible(present);
         if (!present) {
             continue;
         }
-        const DX_TableRecord& record = (*model_.tableArray())[i];
+        const DX_TableRecord& record = (*tables)[i];
         const std::string stake = game_table::stakeText(
             record.betMax.value_or(0), record.tableMultiplier.value_or(0), record.typeName.value_or(""));
         slot.tableLabel.setText(game_table::tableButtonText(record.tableName.value_or(""), stake));

@@ -254,7 +254,8 @@ void DX_SliderList::stopThrow() {
 void DX_SliderList::tap(platform::DisplayObject* touched) {
     DX_List* row = nullptr;
     for (platform::DisplayObject* o = touched; o != nullptr && o != &container_; o = o->parent()) {
-        if ((row = dynamic_cast<DX_List*>(o)) != nullptr) {
+        row = dynamic_cast<DX_List*>(o);
+        if (row != nullptr) {
             break;
         }
     }

@@ -220,19 +220,18 @@ void DX_Request::playerLogout(const std::string& token, const std::string& first
     }
     bool first = firstSubToken != NO_TABLE;
     bool second = secondSubToken != NO_TABLE;
-    if (!first) {
-        call("playerLogout", {token});
-    } else if (!second) {
+    if (first && !second) {
         call(leaveFirst ? "playerLogout2" : "playerLogout",
              leaveFirst ? std::vector<DX_WebserviceValue>{token, firstSubToken}
                         : std::vector<DX_WebserviceValue>{token});
-    } else if (leaveFirst && leaveSecond) {
+    } else if (first && leaveFirst && leaveSecond) {
         call("playerLogout3", {token, firstSubToken, secondSubToken});
-    } else if (leaveFirst) {
+    } else if (first && leaveFirst) {
         call("playerLogout2", {token, firstSubToken});
-    } else if (leaveSecond) {
+    } else if (first && leaveSecond) {
         call("playerLogout2", {token, secondSubToken});
     } else {
+        // No table held, or none of those held is left.
         call("playerLogout", {token});
     }
 }

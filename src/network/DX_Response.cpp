@@ -48,7 +48,8 @@ void DX_Response::showDialog(const std::string& title, const std::string& text, 
     // Escape answers a message as its one button does, so that the step after it (back to
     // the login after an unreadable reply, say) is never skipped.
     if (RG_Root::popUp != nullptr) {
-        RG_Root::popUp->showConfirmation(title, text, onOK, onOK, false, button);
+        std::function<void()> onEscape = onOK;
+        RG_Root::popUp->showConfirmation(title, text, std::move(onOK), std::move(onEscape), false, button);
     }
 }
 

@@ -26,7 +26,7 @@ platform::Rect RG_Root::showAllFit(platform::Rect device) {
 }
 
 void RG_Root::supportsProfile(const std::string& profile,
-                              std::function<void(const std::string&, bool)> callback) {
+                              const std::function<void(const std::string&, bool)>& callback) {
     // A missing surface, a refused request and a context-less answer all count as unsupported.
     const bool supported = platform_.window != nullptr && platform_.window->tryProfile(profile);
     callback(profile, supported);

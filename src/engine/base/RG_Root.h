@@ -93,7 +93,8 @@ public:
     std::uint32_t elapsedTime() const;
 
     /// Probes one GPU profile and answers once through `callback`.
-    void supportsProfile(const std::string& profile, std::function<void(const std::string&, bool)> callback);
+    void supportsProfile(const std::string& profile,
+                         const std::function<void(const std::string&, bool)>& callback);
     /// Refits the display to the device's present size; `viewPort` keeps the start-up fit.
     void resizeHandler();
 
