@@ -31,6 +31,7 @@ constexpr std::array<PaytableRow, 10> kPaytable{{{"2", 1},
 
 std::vector<std::pair<std::int32_t, std::int32_t>> defaultHandBonusMap() {
     std::vector<std::pair<std::int32_t, std::int32_t>> map;
+    map.reserve(kPaytable.size());
     for (const PaytableRow& row : kPaytable) {
         map.emplace_back(DX_Wire::toInt(row.key), row.defaultMultiplier);
     }
