@@ -85,6 +85,7 @@ void DX_Response::userPlaceBetHandler(platform::Event& event) {
     std::optional<std::string> credit;
     bool creditBeforeResult = false;
     bool numOfBetCame = false;
+    bool cardsCame = false;
 
     for (const platform::XmlElement& entry : DX_Wire::entries(root)) {
         std::string key = DX_Wire::key(entry);
@@ -117,6 +118,7 @@ void DX_Response::userPlaceBetHandler(platform::Event& event) {
                 card.needUpdate = true;
                 game.pushCard(card);
             }
+            cardsCame = cardsCame || !dealt.empty();
         } else if (key == "winningHandBonuses") {
             std::vector<std::pair<std::int32_t, std::int32_t>> received;
             std::vector<std::int32_t> slots(kPaytable.size(), 0);
@@ -255,5 +257,9 @@ void DX_Response::userPlaceBetHandler(platform::Event& event) {
         finished.redBonusBottom = 0;
         // The next round's first deal would otherwise join these cards and wipe them.
         finished.cardSet = std::vector<DX_CardEntry>{};
+    } else if (!cardsCame) {
+        // The table is released by the deal of the cards a bet brings; an accepted bet that
+        // brings none and goes on with the round must not leave it locked.
+        game.setIsBusy(false);
     }
 }
