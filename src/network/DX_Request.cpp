@@ -137,17 +137,16 @@ void DX_Request::onError(platform::Event&) {
     if (RG_Root::popUp == nullptr) {
         return;
     }
-    // Escape answers the message as its OK does: closed without the way back to the login, it
-    // would leave a round whose reply never came on a table that nothing can move on.
+    // Closed without the way back to the login, the message would leave a round whose reply
+    // never came on a table that nothing can move on.
     const auto backToLogin = [] {
         RG_ScreenManager* screens = RG_Root::screenManager;
         if (screens != nullptr && screens->currentAlias() != "screen_login") {
             screens->goToDefaultScreen();
         }
     };
-    RG_Root::popUp->showConfirmation(DX_Messages::POPUP_TITLE_ERROR,
-                                     DX_Messages::ERROR_DISCONNECTED_FROM_SERVER, backToLogin, backToLogin,
-                                     false, "OK");
+    RG_Root::popUp->showMessage(DX_Messages::POPUP_TITLE_ERROR, DX_Messages::ERROR_DISCONNECTED_FROM_SERVER,
+                                backToLogin, DX_Messages::BUTTON_OK);
 }
 
 void DX_Request::cancelRequest() {

@@ -43,22 +43,20 @@ void DX_Response::begin(platform::Event& event, Handler handler, const char* nam
     _latestService = name;
 }
 
-void DX_Response::showDialog(const std::string& title, const std::string& text, std::function<void()> onOK,
-                             const std::string& button) {
-    // Escape answers a message as its one button does, so that the step after it (back to
-    // the login after an unreadable reply, say) is never skipped.
+void DX_Response::showDialog(const std::string& title, const std::string& text,
+                             const std::function<void()>& onOK, const std::string& button) {
     if (RG_Root::popUp != nullptr) {
-        std::function<void()> onEscape = onOK;
-        RG_Root::popUp->showConfirmation(title, text, std::move(onOK), std::move(onEscape), false, button);
+        RG_Root::popUp->showMessage(title, text, onOK, button);
     }
 }
 
-void DX_Response::showError(const std::string& text, std::function<void()> onOK) {
-    showDialog(DX_Messages::POPUP_TITLE_ERROR, text, std::move(onOK));
+void DX_Response::showError(const std::string& text, const std::function<void()>& onOK) {
+    showDialog(DX_Messages::POPUP_TITLE_ERROR, text, onOK);
 }
 
-void DX_Response::showNotice(const std::string& text, std::function<void()> onOK, const std::string& button) {
-    showDialog(DX_Messages::POPUP_TITLE_NOTIFICATION, text, std::move(onOK), button);
+void DX_Response::showNotice(const std::string& text, const std::function<void()>& onOK,
+                             const std::string& button) {
+    showDialog(DX_Messages::POPUP_TITLE_NOTIFICATION, text, onOK, button);
 }
 
 void DX_Response::traceResponse(std::string_view text) const {

@@ -102,10 +102,10 @@ private:
     void removeCurrentListener(platform::Event& event, Handler handler);
     /// The first two steps of every handler.
     void begin(platform::Event& event, Handler handler, const char* name);
-    void showError(const std::string& text, std::function<void()> onOK = {});
-    void showNotice(const std::string& text, std::function<void()> onOK = {},
+    void showError(const std::string& text, const std::function<void()>& onOK = {});
+    void showNotice(const std::string& text, const std::function<void()>& onOK = {},
                     const std::string& button = "OK");
-    void showDialog(const std::string& title, const std::string& text, std::function<void()> onOK,
+    void showDialog(const std::string& title, const std::string& text, const std::function<void()>& onOK,
                     const std::string& button = "OK");
     void traceResponse(std::string_view text) const;
 

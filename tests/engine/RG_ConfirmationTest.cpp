@@ -63,6 +63,16 @@ TEST_F(Dialogs, EscapeAnswersNoAndTheYesCallbackDoesNotRun) {
     EXPECT_FALSE(popUp().isShown());
 }
 
+TEST_F(Dialogs, EscapeAnswersAMessageAsItsButtonDoes) {
+    popUp().showMessage("ERROR", "Koneksi terputus.", onYes);
+    client.step(600);
+    EXPECT_FALSE(popUp().noButton().visible());
+    client.press(platform::Key::Escape);
+    client.step(300);
+    EXPECT_EQ(yes, 1);
+    EXPECT_FALSE(popUp().isShown());
+}
+
 TEST_F(Dialogs, TappingTheButtonsOfAQuestion) {
     confirmation().showConfirmation("KONFIRMASI", "Keluar?", onYes, onNo);
     client.step(600);

@@ -178,6 +178,11 @@ void RG_Confirmation::setDescriptionTextFormat(const std::string& font, float si
     }
 }
 
+void RG_Confirmation::showMessage(const std::string& title, const std::string& text, const Callback& ok,
+                                  const std::string& okLabel) {
+    showConfirmation(title, text, ok, ok, false, okLabel);
+}
+
 void RG_Confirmation::showConfirmation(const std::string& title, const std::string& text, Callback yes,
                                        Callback no, bool showNoButton, const std::string& yesLabel,
                                        const std::string& noLabel, std::uint32_t textColour) {

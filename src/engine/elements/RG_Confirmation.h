@@ -42,6 +42,10 @@ public:
                                   Callback no = {}, bool showNoButton = true,
                                   const std::string& yesLabel = "Ya", const std::string& noLabel = "Tidak",
                                   std::uint32_t textColour = 0xFFFFFF);
+    /// A message with one button, whose Escape answers as that button does: the step after a
+    /// message (back to the login, say) is never skipped.
+    void showMessage(const std::string& title, const std::string& text, const Callback& ok,
+                     const std::string& okLabel = "OK");
     /// Answers no: the no callback runs, and the dialog hides.
     void close();
 

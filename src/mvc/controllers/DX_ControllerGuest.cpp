@@ -36,8 +36,7 @@ void log(const std::string& line) {
 void showFatal(const char* text, const std::function<void()>& end) {
     RG_Root::removeBackground();
     if (RG_Root::confirmation) {
-        RG_Root::confirmation->showConfirmation(DX_Messages::POPUP_TITLE_ERROR, text, end, end, false,
-                                                DX_Messages::BUTTON_OK, "");
+        RG_Root::confirmation->showMessage(DX_Messages::POPUP_TITLE_ERROR, text, end, DX_Messages::BUTTON_OK);
     }
 }
 
