@@ -1,6 +1,6 @@
-// One play-through against the practice server, run again with each of its requests failed in
-// each way a network or a server can fail it. Whatever failed, the client must say why or let
-// the player try again, a playable table must be reachable again, the credit shown must be the
+// One play-through against the practice server, in the mobile and the desktop build, run again with each of
+// its requests failed in each way a network or a server can fail it. Whatever failed, the client must say why
+// or let the player try again, a playable table must be reachable again, the credit shown must be the
 // server's once a round is cleaned up, and no bet may reach the server twice.
 #include <gtest/gtest.h>
 
@@ -45,25 +45,44 @@ const std::vector<Card> kLosingHand{{1, 2}, {2, 4}, {3, 6}, {4, 8}, {1, 10}, {2,
 // Long enough for the biggest count-up of these rounds.
 constexpr std::int64_t kRoundAtMost = 20000;
 
+/// The two builds the client ships as: the mobile build of one site and the desktop build of
+/// the other. The mobile build finds its site's properties file at two hosts, the desktop build
+/// at the two addresses of its settings.
+struct Build {
+    const char* name;
+    bool mobile;
+    const char* site;
+    const char* propertiesFile;
+    const char* nextPropertiesFile;
+};
+constexpr Build kBuilds[] = {
+    {"Mobile", true, "morna", "/jwlegacy/morna/JWMorna77LegacyProperties.txt",
+     "/jwlegacy/morna/JWMorna77LegacyProperties.txt"},
+    {"Desktop", false, "quellan", "/share/one/version.txt?dl=1", "/share/two/version.txt"},
+};
+
+void PrintTo(const Build& build, std::ostream* out) {
+    *out << build.name;
+}
+
+RG_BuildSettings settingsOf(const Build& build) {
+    RG_BuildSettings settings = practiceBuild();
+    settings.isMobile = build.mobile;
+    settings.siteName = build.site;
+    settings.desktopUpdateUrl1 = "http://127.0.0.1:8477/share/one/version.txt?dl=1";
+    settings.desktopUpdateUrl2 = "http://127.0.0.1:8477/share/two/version.txt";
+    return settings;
+}
+
 /// The requests of the play-through, in the order the client makes them: the properties file,
 /// the login with its time token, the nickname of the new player, the catalogue, a table, one
 /// won round and a lost one of a bet and a deal each, and the logout that leaves the table.
-const std::vector<std::string>& playThroughRequests() {
-    static const std::vector<std::string> names{
-        "/jwlegacy/morna/JWMorna77LegacyProperties.txt",
-        "/varno/resources/now",
-        "playerLogin",
-        "setPlayerNickname",
-        "userOpenTableList",
-        "userSelectTablesType",
-        "userSelectTable1",
-        "userPlaceBet",
-        "userPlaceBet",
-        "userPlaceBet",
-        "userPlaceBet",
-        "playerLogout2",
+std::vector<std::string> playThroughRequests(const Build& build) {
+    return {
+        build.propertiesFile, "/varno/resources/now", "playerLogin",      "setPlayerNickname",
+        "userOpenTableList",  "userSelectTablesType", "userSelectTable1", "userPlaceBet",
+        "userPlaceBet",       "userPlaceBet",         "userPlaceBet",     "playerLogout2",
     };
-    return names;
 }
 
 struct FaultKind {
@@ -106,14 +125,14 @@ struct Outcome {
 ///   leaves the login to go on with the client's own.
 /// - An error code is shown as the server sent it, with its code line, and ends the session;
 ///   a refused nickname is shown bare and may be tried again.
-Outcome expectedOutcome(const std::string& request, Failure how) {
+Outcome expectedOutcome(const Build& build, const std::string& request, Failure how) {
     const std::string errorMessage = testing_support::PracticeServerHttp::kErrorMessage;
     const std::string errorDialog = errorMessage + codeLine(testing_support::PracticeServerHttp::kErrorCode);
     if (request == "/varno/resources/now") {
         return {"", "screen_announcement", {"playerLogin"}};
     }
     if (isGet(request)) {
-        return {"", "screen_login", {request}};
+        return {"", "screen_login", {build.nextPropertiesFile}};
     }
     if (request == "playerLogout2" && (how == Failure::Empty || how == Failure::ErrorCode)) {
         return {"", "screen_login"};
@@ -136,8 +155,10 @@ Outcome expectedOutcome(const std::string& request, Failure how) {
 class FaultyPlayThrough {
 public:
     /// The request with this number (none by default) fails this way.
-    explicit FaultyPlayThrough(std::size_t failedAt = SIZE_MAX, Failure how = Failure::Refused)
-        : player([&](testing_support::PracticeServerHttp& http) { http.failRequest(failedAt, how); }) {
+    explicit FaultyPlayThrough(const Build& build, std::size_t failedAt = SIZE_MAX,
+                               Failure how = Failure::Refused)
+        : player([&](testing_support::PracticeServerHttp& http) { http.failRequest(failedAt, how); },
+                 settingsOf(build)) {
         player.client.frameMs = kFrameMs;
     }
 
@@ -315,32 +336,40 @@ private:
     }
 };
 
-TEST(PlayThrough, MakesTheRequestsThatTheFaultsAreMadeIn) {
-    FaultyPlayThrough run;
+class PlayThrough : public testing::TestWithParam<Build> {};
+
+TEST_P(PlayThrough, MakesTheRequestsThatTheFaultsAreMadeIn) {
+    FaultyPlayThrough run(GetParam());
     run.play(SIZE_MAX);
     std::vector<std::string> made;
     for (const auto& request : run.player.http.requests()) {
         made.push_back(request.name);
     }
-    EXPECT_EQ(made, playThroughRequests());
+    EXPECT_EQ(made, playThroughRequests(GetParam()));
     EXPECT_EQ(run.player.currentScreen(), "screen_login");
     // Two bets of 50 units of ten credits, and a flush that paid five times one of them.
     EXPECT_EQ(run.player.serverBalance(), 100000 - 2 * 50 * 10 + 5 * 50 * 10);
 }
 
-class FailedRequest : public testing::TestWithParam<std::tuple<std::size_t, FaultKind>> {};
+INSTANTIATE_TEST_SUITE_P(EachBuild, PlayThrough, testing::ValuesIn(kBuilds),
+                         [](const testing::TestParamInfo<Build>& info) {
+                             return std::string(info.param.name);
+                         });
+
+using Cell = std::tuple<Build, std::size_t, FaultKind>;
+class FailedRequest : public testing::TestWithParam<Cell> {};
 
 TEST_P(FailedRequest, IsExplainedAndThePlayerGetsBackToAPlayableTable) {
-    const auto [index, fault] = GetParam();
-    const std::string& request = playThroughRequests()[index];
-    FaultyPlayThrough run(index, fault.how);
+    const auto [build, index, fault] = GetParam();
+    const std::string request = playThroughRequests(build)[index];
+    FaultyPlayThrough run(build, index, fault.how);
     run.play(index);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(run.player.http.requests().size(), index) << "the play-through never made the request";
     ASSERT_EQ(run.player.http.requests()[index].name, request);
 
     run.settle();
-    const Outcome expected = expectedOutcome(request, fault.how);
+    const Outcome expected = expectedOutcome(build, request, fault.how);
     EXPECT_EQ(run.player.screen.notice(), expected.notice);
     if (!expected.notice.empty()) {
         run.player.tap("OK");
@@ -370,23 +399,26 @@ TEST_P(FailedRequest, IsExplainedAndThePlayerGetsBackToAPlayableTable) {
     }
 }
 
-std::vector<std::tuple<std::size_t, FaultKind>> matrix() {
-    std::vector<std::tuple<std::size_t, FaultKind>> cells;
-    for (std::size_t i = 0; i < playThroughRequests().size(); ++i) {
-        for (const FaultKind& fault : kFaults) {
-            // Only a SOAP call carries an error code.
-            if (fault.how != Failure::ErrorCode || !isGet(playThroughRequests()[i])) {
-                cells.emplace_back(i, fault);
+std::vector<Cell> matrix() {
+    std::vector<Cell> cells;
+    for (const Build& build : kBuilds) {
+        const std::vector<std::string> requests = playThroughRequests(build);
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            for (const FaultKind& fault : kFaults) {
+                // Only a SOAP call carries an error code.
+                if (fault.how != Failure::ErrorCode || !isGet(requests[i])) {
+                    cells.emplace_back(build, i, fault);
+                }
             }
         }
     }
     return cells;
 }
 
-std::string cellName(const testing::TestParamInfo<std::tuple<std::size_t, FaultKind>>& info) {
-    const auto [index, fault] = info.param;
-    std::string request = playThroughRequests()[index];
-    std::string name = std::to_string(index) + "_";
+std::string cellName(const testing::TestParamInfo<Cell>& info) {
+    const auto [build, index, fault] = info.param;
+    std::string request = playThroughRequests(build)[index];
+    std::string name = std::string(build.name) + "_" + std::to_string(index) + "_";
     for (char c : request) {
         name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "components/DX_ViewInGame.h"
 #include "core/DX_CoreMobile.h"
@@ -134,14 +135,15 @@ std::string Screen::notice() const {
     return dialog != nullptr && dialog->isShown() ? dialog->description().text() : std::string();
 }
 
-Player::Player(const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart)
+Player::Player(const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart,
+               RG_BuildSettings settings)
     : server(practice::Options{kSeed, 8477,
                                [this] { return kServerEpochMs + (time_ ? time_->milliseconds() : 0); },
                                [this](const practice::Served& call) {
                                    served.push_back(call);
                                }}),
       http(server, mainThread),
-      client([] { return std::make_unique<DX_CoreMobile>(); }, practiceBuild(), network(beforeStart)),
+      client([] { return std::make_unique<DX_CoreMobile>(); }, std::move(settings), network(beforeStart)),
       screen(client) {
     time_ = &client.clock;
     http.setClock(&client.clock);

@@ -53,8 +53,10 @@ public:
     static constexpr std::uint64_t kSeed = 20260;
 
     /// `beforeStart` may set up failures of the network before the client starts, which
-    /// already fetches its properties file then.
-    explicit Player(const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart = {});
+    /// already fetches its properties file then. `settings` may name another site or the
+    /// desktop build.
+    explicit Player(const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart = {},
+                    RG_BuildSettings settings = practiceBuild());
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
