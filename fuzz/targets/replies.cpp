@@ -34,7 +34,6 @@
 #include "screens/DX_ScreenMain.h"
 #include "support/ClientHarness.h"
 #include "tools/DX_ScreenList.h"
-#include "tools/DebugTrace.h"
 
 namespace {
 
@@ -105,7 +104,6 @@ class Client {
 public:
     Client() {
         // The developer's traces would cost more than the replies.
-        setDebugTraceSink([](std::string_view) {});
         setRgTraceSink([](std::string_view) {});
         // The practice build: the server list names the practice server, and the versions agree.
         RG_Root::IS_DEVELOPER = false;

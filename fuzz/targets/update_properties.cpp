@@ -4,14 +4,14 @@
 
 #include "FuzzTarget.h"
 #include "engine/tools/RG_Blowfish.h"
+#include "engine/tools/RG_DebugTrace.h"
 #include "mvc/details/DX_UpdateProperties.h"
-#include "tools/DebugTrace.h"
 
 namespace {
 
 // Any key of the cipher's form will do; failed deciphering is traced, so the trace is muted.
 constexpr std::string_view kKeyText = "ZnV6emluZy1rZXktZm9yLXZhcm5v";
-const bool kQuiet = (setDebugTraceSink([](std::string_view) {}), true);
+const bool kQuiet = (setRgTraceSink([](std::string_view) {}), true);
 
 bool same(const DX_UpdateProperties& a, const DX_UpdateProperties& b) {
     return a.versionNumber == b.versionNumber && a.forceUpdate == b.forceUpdate && a.urls == b.urls &&

@@ -7,12 +7,12 @@
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
 #include "engine/managers/RG_ScreenManager.h"
+#include "engine/tools/RG_DebugTrace.h"
 #include "network/DX_Webservice.h"
 #include "platform/storage/LocalStore.h"
 #include "tools/DX_Messages.h"
 #include "tools/DX_SimpleEncryption.h"
 #include "tools/DX_Utils.h"
-#include "tools/DebugTrace.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ bool DX_Request::refused(const char* operation, bool traceRefusal) {
         return false;
     }
     if (traceRefusal) {
-        debugTrace("already called another method, call failed");
+        rgTrace("already called another method, call failed");
     }
     log("already called " + _lastService + ", call " + operation + " failed");
     return true;

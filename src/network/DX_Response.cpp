@@ -5,10 +5,10 @@
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
 #include "engine/managers/RG_ScreenManager.h"
+#include "engine/tools/RG_DebugTrace.h"
 #include "network/DX_Webservice.h"
 #include "network/DX_Wire.h"
 #include "tools/DX_Messages.h"
-#include "tools/DebugTrace.h"
 
 DX_Response::DX_Response() = default;
 
@@ -61,7 +61,7 @@ void DX_Response::showNotice(const std::string& text, const std::function<void()
 
 void DX_Response::traceResponse(std::string_view text) const {
     if (RG_Root::RESPONSE_LOG) {
-        debugTrace("\n--------\nRESPONSE\n--------\n" + DX_Wire::maskForTrace(text));
+        rgTrace("\n--------\nRESPONSE\n--------\n" + DX_Wire::maskForTrace(text));
     }
 }
 

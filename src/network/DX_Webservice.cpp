@@ -3,9 +3,9 @@
 #include "core/DX_MVC.h"
 #include "engine/base/RG_Logger.h"
 #include "engine/base/RG_Root.h"
+#include "engine/tools/RG_DebugTrace.h"
 #include "network/DX_Webservice_FUNCTION_XML.h"
 #include "platform/xml/Xml.h"
-#include "tools/DebugTrace.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void DX_Webservice::onGuestChange(platform::Event& event) {
     const auto& servers = RG_Root::MVC->modelGuest.serverURLArr();
     if (servers.empty()) {
         // Without a server no endpoint can be fixed; the next list may bring one.
-        debugTrace("the server list is empty, no game server to call");
+        rgTrace("the server list is empty, no game server to call");
         return;
     }
     RG_Root::MVC->modelGuest.removeEventListener(Model::CHANGE, this, &DX_Webservice::onGuestChange);
@@ -96,7 +96,7 @@ DX_WebserviceDescriptor* DX_Webservice::descriptor(const std::string& name) cons
 void DX_Webservice::call(const std::string& name, const std::vector<DX_WebserviceValue>& values) {
     DX_WebserviceDescriptor* method = descriptor(name);
     if (method == nullptr) {
-        debugTrace("no webservice with name : '" + name + "' could be found");
+        rgTrace("no webservice with name : '" + name + "' could be found");
         return;
     }
     // A call still in flight is abandoned: its descriptor no longer reports to us.

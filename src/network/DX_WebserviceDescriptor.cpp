@@ -6,11 +6,11 @@
 #include "engine/base/RG_Logger.h"
 #include "engine/base/RG_Platform.h"
 #include "engine/base/RG_Root.h"
+#include "engine/tools/RG_DebugTrace.h"
 #include "platform/net/HttpClient.h"
 #include "platform/xml/Xml.h"
 #include "platform/xml/XmlEscape.h"
 #include "tools/DX_Utils.h"
-#include "tools/DebugTrace.h"
 
 namespace {
 
@@ -124,9 +124,9 @@ void DX_WebserviceDescriptor::call(const std::vector<DX_WebserviceValue>& values
     post.idleTimeoutMs = IDLE_TIMEOUT_MS;
     post.body = fill(values);
     if (RG_Root::REQUEST_LOG) {
-        debugTrace(titled("REQUEST URL") + "\n" + post.url);
-        debugTrace(titled("SOAP ACTION") + "\nSOAPAction " + soapAction());
-        debugTrace(titled("REQUEST") + "\n" + fill(values, true));
+        rgTrace(titled("REQUEST URL") + "\n" + post.url);
+        rgTrace(titled("SOAP ACTION") + "\nSOAPAction " + soapAction());
+        rgTrace(titled("REQUEST") + "\n" + fill(values, true));
     }
     if (RG_Root::platform == nullptr || RG_Root::platform->http == nullptr) {
         log("error calling a webservice");

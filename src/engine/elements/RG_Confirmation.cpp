@@ -325,23 +325,19 @@ void RG_Confirmation::onKeyUp(platform::Event& event) {
     }
 }
 
-// The callback runs before the dialog starts to close. It is taken out first, so that a
-// message it shows keeps its own callbacks, and that message stands instead of the hide.
 void RG_Confirmation::answerYes() {
-    Callback callback = std::move(yesCallback_);
-    yesCallback_ = {};
-    const unsigned shows = shows_;
-    if (callback) {
-        callback();
-    }
-    if (shows == shows_) {
-        startHide();
-    }
+    answer(yesCallback_);
 }
 
 void RG_Confirmation::answerNo() {
-    Callback callback = std::move(noCallback_);
-    noCallback_ = {};
+    answer(noCallback_);
+}
+
+// The callback runs before the dialog starts to close. It is taken out first, so that a
+// message it shows keeps its own callbacks, and that message stands instead of the hide.
+void RG_Confirmation::answer(Callback& held) {
+    Callback callback = std::move(held);
+    held = {};
     const unsigned shows = shows_;
     if (callback) {
         callback();

@@ -113,6 +113,7 @@ private:
     void onKeyUp(platform::Event& event);
     void answerYes();
     void answerNo();
+    void answer(Callback& held);
     void startHide();
     void stopRunning();
     void centrePivot();

@@ -1,8 +1,8 @@
 #include "engine/tools/RG_Blowfish.h"
 
+#include "engine/tools/RG_DebugTrace.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Blowfish.h"
-#include "tools/DebugTrace.h"
 
 namespace {
 
@@ -11,12 +11,12 @@ std::optional<std::string> keyBytes(std::string_view keyText) {
 }
 
 std::optional<std::string> failDecrypt() {
-    debugTrace("A decryption error occured.");
+    rgTrace("A decryption error occured.");
     return std::nullopt;
 }
 
 std::optional<std::string> failEncrypt() {
-    debugTrace("An encryption error occured.");
+    rgTrace("An encryption error occured.");
     return std::nullopt;
 }
 

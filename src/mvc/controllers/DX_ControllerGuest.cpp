@@ -9,6 +9,7 @@
 #include "engine/base/RG_Platform.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
+#include "engine/tools/RG_DebugTrace.h"
 #include "mvc/details/DX_UpdateProperties.h"
 #include "network/DX_Request.h"
 #include "platform/codec/Digest.h"
@@ -16,7 +17,6 @@
 #include "platform/native/TemporaryFolder.h"
 #include "platform/net/HttpClient.h"
 #include "tools/DX_Messages.h"
-#include "tools/DebugTrace.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void DX_ControllerGuest::submit(platform::Event*) {
 }
 
 void DX_ControllerGuest::register_(platform::Event*) {
-    debugTrace("registration is not offered by this client");
+    rgTrace("registration is not offered by this client");
 }
 
 void DX_ControllerGuest::getForgotPasswordFormData(platform::Event*) {
@@ -126,7 +126,7 @@ void DX_ControllerGuest::checkLatestVersionComplete(const std::string& body) {
     const std::optional<DX_UpdateProperties> properties =
         DX_UpdateProperties::decipher(body, KEY_A, &problem);
     if (!properties) {
-        debugTrace("unreadable update-properties file: " + problem);
+        rgTrace("unreadable update-properties file: " + problem);
         if (urlsLeft(model_)) {
             checkLatestVersion();
             return;

@@ -1,11 +1,11 @@
 #include "mvc/controllers/DX_ControllerMainComponent.h"
 
 #include "engine/base/RG_Component.h"
-#include "tools/DebugTrace.h"
+#include "engine/tools/RG_DebugTrace.h"
 
 void DX_ControllerMainComponent::registerComponent(RG_Component* view, const std::string& key) {
     if (model_.dictionary_.contains(key)) {
-        debugTrace("key already exist");
+        rgTrace("key already exist");
         return;
     }
     if (view) {
@@ -17,7 +17,7 @@ void DX_ControllerMainComponent::registerComponent(RG_Component* view, const std
 void DX_ControllerMainComponent::changeComponent(const std::string& key) {
     const auto found = model_.dictionary_.find(key);
     if (found == model_.dictionary_.end()) {
-        debugTrace("key doesnt registered to any component " + key);
+        rgTrace("key doesnt registered to any component " + key);
         return;
     }
     model_.setCurrentComponent(found->second);
