@@ -257,6 +257,10 @@ void DX_Response::userPlaceBetHandler(platform::Event& event) {
         finished.redBonusBottom = 0;
         // The next round's first deal would otherwise join these cards and wipe them.
         finished.cardSet = std::vector<DX_CardEntry>{};
+    } else if (model.isLastBet() || model.numOfBet() >= 4) {
+        // The deal and the fourth bet end the round. A reply to either that goes on with it
+        // leaves a table that nothing can move on; the login brings back the server's round.
+        showError(DX_Messages::ERROR_DISCONNECTED_FROM_SERVER, [this] { gotoLogin(); });
     } else if (!cardsCame) {
         // The table is released by the deal of the cards a bet brings; an accepted bet that
         // brings none and goes on with the round must not leave it locked.
