@@ -11,7 +11,7 @@
 namespace {
 
 std::int32_t idOf(const platform::XmlElement& entry) {
-    return DX_Wire::toInt(entry.child("int").text());
+    return DX_Wire::intOf(entry.child("int"));
 }
 
 /// The last run of decimal digits in a back reference, or 1 when there is none or it is 0.
@@ -153,13 +153,13 @@ void DX_Response::buildTables(const platform::XmlElement& root) {
             }
         } else if (key == "dataHistory") {
             for (const platform::XmlElement& table : value.children("entry")) {
-                std::vector<platform::XmlElement> list = table.childAt(1).children();
+                platform::XmlElement list = table.childAt(1);
                 std::vector<DX_UserAwardHistoryDetails> rows;
-                rows.reserve(list.size());
-                for (const platform::XmlElement& row : list) {
+                rows.reserve(list.childCount());
+                for (platform::XmlElement row = list.firstChild(); row; row = row.nextSibling()) {
                     rows.push_back(DX_Wire::historyRow(row));
                 }
-                histories[DX_Wire::toInt(table.childAt(0).text())] = std::move(rows);
+                histories[DX_Wire::intOf(table.childAt(0))] = std::move(rows);
             }
         } else if (key == "dataPlayers") {
             for (const platform::XmlElement& table : value.descendants("entry")) {

@@ -48,13 +48,20 @@ std::vector<platform::XmlElement> entries(const platform::XmlElement& collection
 
 namespace {
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Stepped by hand: the searches of the standard library look each character up in the set of
+// blanks, and every number of a catalogue passes here.
 std::string_view trimmed(std::string_view text) {
-    static constexpr std::string_view blanks = " \t\r\n";
-    std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) {
-        return {};
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
     }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 }  // namespace
@@ -93,6 +100,11 @@ std::int32_t toInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+std::int32_t intOf(const platform::XmlElement& element) {
+    std::string joined;
+    return toInt(element.text(joined));
+}
+
 double toNumber(std::string_view text) {
     std::string copy(trimmed(text));
     if (copy.empty()) {
@@ -128,13 +140,22 @@ DX_CardEntry card(const platform::XmlElement& element) {
 
 std::vector<DX_CardEntry> cards(const platform::XmlElement& element) {
     std::vector<DX_CardEntry> out;
-    const std::vector<platform::XmlElement> items = element.children();
-    out.reserve(items.size());
-    for (const platform::XmlElement& item : items) {
-        platform::XmlElement face = item.child("face");
-        platform::XmlElement rank = item.child("rank");
+    out.reserve(element.childCount());
+    for (platform::XmlElement item = element.firstChild(); item; item = item.nextSibling()) {
+        // One walk over the card's parts; the first of each name counts, as a lookup by the
+        // name would find it.
+        platform::XmlElement face;
+        platform::XmlElement rank;
+        for (platform::XmlElement part = item.firstChild(); part && !(face && rank);
+             part = part.nextSibling()) {
+            if (!face && part.name() == "face") {
+                face = part;
+            } else if (!rank && part.name() == "rank") {
+                rank = part;
+            }
+        }
         if (face || rank) {
-            out.push_back({.rank = toInt(rank.text()), .face = toInt(face.text())});
+            out.push_back({.rank = intOf(rank), .face = intOf(face)});
         }
     }
     return out;
@@ -144,28 +165,30 @@ std::vector<DX_CardEntry> cards(const platform::XmlElement& element) {
 /// slot.
 DX_UserAwardHistoryDetails historyRow(const platform::XmlElement& row) {
     DX_UserAwardHistoryDetails details;
-    // One walk over the row's children; a catalogue holds thousands of rows.
-    std::vector<platform::XmlElement> cells = row.children();
-    if (cells.empty() && row.text().empty()) {
+    // One walk over the row's children, a field a step; a catalogue holds thousands of rows.
+    // Past the end of a short row the steps find the missing element, which reads as empty.
+    platform::XmlElement cell = row.firstChild();
+    if (!cell && row.text().empty()) {
         details.winningTag = DX_UserAwardHistoryDetails::EMPTY_ROW;
         return details;
     }
-    cells.resize(std::max<std::size_t>(cells.size(), 12));
-    auto number = [&cells](std::size_t index) {
-        return toInt(cells[index].text());
+    auto next = [&cell] {
+        platform::XmlElement current = cell;
+        cell = cell.nextSibling();
+        return current;
     };
-    details.winningTag = number(0);
-    details.sumOfBet = number(1);
-    details.cards = DX_Wire::cards(cells[2]);
-    details.userID = cells[3].text();
-    details.numOfBet = number(4);
-    details.date = cells[5].text();
-    details.score = number(6);
-    details.tableName = cells[7].text();
-    details.step = number(8);
-    details.handKickers = number(9);
-    details.jpBonus = number(10);
-    details.date2 = cells[11].text();
+    details.winningTag = intOf(next());
+    details.sumOfBet = intOf(next());
+    details.cards = DX_Wire::cards(next());
+    details.userID = next().text();
+    details.numOfBet = intOf(next());
+    details.date = next().text();
+    details.score = intOf(next());
+    details.tableName = next().text();
+    details.step = intOf(next());
+    details.handKickers = intOf(next());
+    details.jpBonus = intOf(next());
+    details.date2 = next().text();
     return details;
 }
 
@@ -180,12 +203,14 @@ std::optional<platform::XmlDocument> decodePayload(std::string_view encoded, std
     }
     platform::XmlLimits limits;
     limits.maxBytes = kMaxPayloadBytes;
-    platform::XmlDocument document = platform::XmlDocument::parse(*inflated, limits);
+    // The document is built in the inflated text itself, so the trace needs a copy from before.
+    std::string traced = decodedText != nullptr ? *inflated : std::string();
+    platform::XmlDocument document = platform::XmlDocument::parseInPlace(std::move(*inflated), limits);
     if (!document.ok()) {
         return std::nullopt;
     }
     if (decodedText != nullptr) {
-        *decodedText = std::move(*inflated);
+        *decodedText = std::move(traced);
     }
     return document;
 }

@@ -39,6 +39,8 @@ std::vector<platform::XmlElement> entries(const platform::XmlElement& collection
 /// Decimal text as a 32-bit integer: the fraction dropped, wrapping around; 0 for text that
 /// is no number.
 std::int32_t toInt(std::string_view text);
+/// The text of an element as `toInt` reads it.
+std::int32_t intOf(const platform::XmlElement& element);
 /// Decimal text as a real; not-a-number for text that is no number.
 double toNumber(std::string_view text);
 /// True exactly for "true".

@@ -29,6 +29,11 @@ bool isText(pugi::xml_node node) {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
+// Nearly every text is one node alone, which needs no joining.
+bool isSoleText(pugi::xml_node first) {
+    return isText(first) && !first.next_sibling();
+}
+
 // The next node of a pre-order walk below `top`, without recursion: hostile nesting must not
 // cost stack. `depth` follows the walk.
 pugi::xml_node nextInWalk(pugi::xml_node node, pugi::xml_node top, int& depth) {
@@ -106,13 +111,26 @@ std::vector<XmlAttribute> XmlElement::attributes() const {
 // The loops below step with first_child and next_sibling: every call crosses into the
 // library, and the range's iterator makes three of them a step where these make one.
 std::string XmlElement::text() const {
+    pugi::xml_node first = nodeOf(node_).first_child();
+    if (isSoleText(first)) {
+        return first.value();
+    }
     std::string result;
-    for (pugi::xml_node child = nodeOf(node_).first_child(); child; child = child.next_sibling()) {
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
         if (isText(child)) {
             result += child.value();
         }
     }
     return result;
+}
+
+std::string_view XmlElement::text(std::string& joined) const {
+    pugi::xml_node first = nodeOf(node_).first_child();
+    if (isSoleText(first)) {
+        return first.value();
+    }
+    joined = text();
+    return joined;
 }
 
 std::string XmlElement::markup() const {
@@ -166,6 +184,25 @@ XmlElement XmlElement::childAt(std::size_t index) const {
     return {};
 }
 
+std::size_t XmlElement::childCount() const {
+    std::size_t count = 0;
+    for (pugi::xml_node child = nodeOf(node_).first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+XmlElement XmlElement::nextSibling() const {
+    for (pugi::xml_node next = nodeOf(node_).next_sibling(); next; next = next.next_sibling()) {
+        if (next.type() == pugi::node_element) {
+            return XmlElement(next.internal_object());
+        }
+    }
+    return {};
+}
+
 std::vector<XmlElement> XmlElement::descendants(std::string_view name, Match match) const {
     std::vector<XmlElement> result;
     pugi::xml_node top = nodeOf(node_);
@@ -187,6 +224,7 @@ XmlElement XmlElement::parent() const {
 }
 
 struct XmlDocument::Tree {
+    std::string text;  ///< The text that the document was built in, when it was taken over.
     pugi::xml_document document;
     pugi::xml_node root;
 };
@@ -200,6 +238,10 @@ XmlDocument XmlDocument::parse(std::string_view text, const XmlLimits& limits) {
     return parseWith(text, limits, false);
 }
 
+XmlDocument XmlDocument::parseInPlace(std::string text, const XmlLimits& limits) {
+    return parseWith(text, limits, false, &text);
+}
+
 XmlDocument XmlDocument::parseContent(std::string_view text, const XmlLimits& limits) {
     return parseWith(text, limits, true);
 }
@@ -208,7 +250,8 @@ XmlElement XmlDocument::root() const {
     return tree_ && tree_->root ? XmlElement(tree_->root.internal_object()) : XmlElement();
 }
 
-XmlDocument XmlDocument::parseWith(std::string_view text, const XmlLimits& limits, bool content) {
+XmlDocument XmlDocument::parseWith(std::string_view text, const XmlLimits& limits, bool content,
+                                   std::string* owned) {
     XmlDocument result;
     auto fail = [&result](std::string why) {
         result.tree_.reset();
@@ -223,8 +266,16 @@ XmlDocument XmlDocument::parseWith(std::string_view text, const XmlLimits& limit
     pugi::xml_document& document = result.tree_->document;
     // Fragment parsing keeps stray text beside the root, so that a document can refuse it.
     unsigned options = kParseOptions | pugi::parse_fragment;
-    pugi::xml_parse_result parsed =
-        document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    pugi::xml_parse_result parsed;
+    if (owned != nullptr) {
+        // Declared before the document, the text outlives the nodes that point into it. Once
+        // moved, the text is only `kept`; `text` must not be read again.
+        std::string& kept = result.tree_->text;
+        kept = std::move(*owned);
+        parsed = document.load_buffer_inplace(kept.data(), kept.size(), options, pugi::encoding_utf8);
+    } else {
+        parsed = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    }
     if (!parsed) {
         return fail(std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
     }
@@ -253,7 +304,9 @@ XmlDocument XmlDocument::parseWith(std::string_view text, const XmlLimits& limit
         bool tooDeep = false;
         bool for_each(pugi::xml_node& node) override {
             // The walker counts the document's children as depth 0; the root counts as 1 here.
-            tooDeep = node.type() == pugi::node_element && depth() + 1 > maxDepth;
+            // The depth is asked first: it rules out nearly every node, and each question is
+            // a call into the library.
+            tooDeep = depth() + 1 > maxDepth && node.type() == pugi::node_element;
             return !tooDeep;
         }
     } check;

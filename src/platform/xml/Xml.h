@@ -49,6 +49,9 @@ public:
     /// The text and CDATA children joined, with character references decoded. The text inside
     /// child elements is not included.
     std::string text() const;
+    /// The same text without a copy where it is a single node, as nearly every text is; a text
+    /// in several parts is joined into `joined`, which the view then points into.
+    std::string_view text(std::string& joined) const;
 
     /// This element written out as markup, tags included, without added white space.
     std::string markup() const;
@@ -59,6 +62,12 @@ public:
     XmlElement child(std::string_view name, Match match = Match::Name) const;
     /// Child element number `index`, counting elements only, from 0.
     XmlElement childAt(std::size_t index) const;
+    /// The number of child elements.
+    std::size_t childCount() const;
+    /// With `nextSibling`, a walk over the child elements that collects nothing.
+    XmlElement firstChild() const { return childAt(0); }
+    /// The next element after this one under the same parent.
+    XmlElement nextSibling() const;
     /// Every element below this one with the name, at any depth, in document order.
     std::vector<XmlElement> descendants(std::string_view name, Match match = Match::Name) const;
     XmlElement parent() const;
@@ -85,6 +94,9 @@ public:
     /// A document with exactly one root element; comments, processing instructions and an XML
     /// declaration may stand around it.
     static XmlDocument parse(std::string_view text, const XmlLimits& limits = {});
+    /// As `parse`, taking the text over: the document is built in it, without a copy of its
+    /// own, which for a large document is a good part of the parse.
+    static XmlDocument parseInPlace(std::string text, const XmlLimits& limits = {});
 
     /// Markup content of exactly one node: one element, or one text without markup (the empty
     /// text included). Comments, processing instructions and a declaration around it are
@@ -98,7 +110,8 @@ public:
 
 private:
     struct Tree;
-    static XmlDocument parseWith(std::string_view text, const XmlLimits& limits, bool content);
+    static XmlDocument parseWith(std::string_view text, const XmlLimits& limits, bool content,
+                                 std::string* owned = nullptr);
     std::unique_ptr<Tree> tree_;
     std::string error_;
 };

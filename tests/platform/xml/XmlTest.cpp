@@ -56,6 +56,37 @@ TEST(Xml, ReadsNamesNamespacesAndTexts) {
     EXPECT_TRUE(entries[3].childAt(1).hasChildElements());
     EXPECT_EQ(entries[3].childAt(1).markup(), "<list><int>1</int><int>14</int></list>");
     EXPECT_EQ(envelope.descendants("int").size(), 3u);
+
+    // The view reads the document where the text is one node, and the joined parts where not.
+    std::string joined;
+    EXPECT_EQ(entries[0].childAt(1).text(joined), "0");
+    EXPECT_TRUE(joined.empty());
+    EXPECT_EQ(entries[2].childAt(1).text(joined), "Rp & \u20ac <kept> ");
+    EXPECT_EQ(joined, "Rp & \u20ac <kept> ");
+
+    // Stepping along the siblings meets the elements that `children` lists, in order.
+    XmlElement map = returns[0].child("map");
+    std::vector<XmlElement> stepped;
+    for (XmlElement entry = map.firstChild(); entry; entry = entry.nextSibling()) {
+        stepped.push_back(entry);
+    }
+    EXPECT_EQ(stepped, entries);
+    EXPECT_EQ(map.childCount(), 4u);
+    EXPECT_FALSE(envelope.nextSibling());
+}
+
+TEST(Xml, ParsedInPlaceTheDocumentIsTheSame) {
+    XmlDocument copied = XmlDocument::parse(kReply);
+    XmlDocument taken = XmlDocument::parseInPlace(std::string(kReply));
+    ASSERT_TRUE(taken.ok()) << taken.error();
+    XmlDocument moved = std::move(taken);
+    EXPECT_EQ(moved.root().markup(), copied.root().markup());
+    EXPECT_EQ(moved.root().descendants("entry")[2].childAt(1).text(), "Rp & \u20ac <kept> ");
+
+    XmlLimits small;
+    small.maxBytes = 8;
+    EXPECT_FALSE(XmlDocument::parseInPlace(std::string(kReply), small).ok());
+    EXPECT_FALSE(XmlDocument::parseInPlace("<a><b></a>").ok());
 }
 
 TEST(Xml, MissingElementsAnswerNothingAllTheWayDown) {
