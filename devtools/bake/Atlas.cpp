@@ -32,7 +32,72 @@ bool tryPack(const std::vector<std::pair<int, int>>& sizes, int width, int heigh
     return true;
 }
 
+bool opaqueRun(const Image& image, int x0, int y0, int dx, int dy, int length) {
+    for (int i = 0; i < length; ++i) {
+        if (image.at(x0 + i * dx, y0 + i * dy)[3] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The opaque run through the centre along one axis, then grown along the other axis for as
+// long as each further line is opaque over the whole run.
+Placement growFromCentre(const Image& image, bool rowFirst) {
+    const int along = rowFirst ? image.width : image.height;
+    const int across = rowFirst ? image.height : image.width;
+    const int centre = across / 2;
+    auto opaque = [&](int a, int c) {
+        return rowFirst ? image.at(a, c)[3] == 255 : image.at(c, a)[3] == 255;
+    };
+    int start = along / 2;
+    int end = start;
+    while (start > 0 && opaque(start - 1, centre)) {
+        --start;
+    }
+    while (end < along && opaque(end, centre)) {
+        ++end;
+    }
+    auto lineOpaque = [&](int c) {
+        return rowFirst ? opaqueRun(image, start, c, 1, 0, end - start)
+                        : opaqueRun(image, c, start, 0, 1, end - start);
+    };
+    int first = centre;
+    int last = centre + 1;
+    while (first > 0 && lineOpaque(first - 1)) {
+        --first;
+    }
+    while (last < across && lineOpaque(last)) {
+        ++last;
+    }
+    Placement area;
+    if (rowFirst) {
+        area.opaqueX = start;
+        area.opaqueY = first;
+        area.opaqueWidth = end - start;
+        area.opaqueHeight = last - first;
+    } else {
+        area.opaqueX = first;
+        area.opaqueY = start;
+        area.opaqueWidth = last - first;
+        area.opaqueHeight = end - start;
+    }
+    return area;
+}
+
 }  // namespace
+
+Placement opaqueArea(const Image& image) {
+    if (image.width <= 0 || image.height <= 0 || image.at(image.width / 2, image.height / 2)[3] != 255) {
+        return {};
+    }
+    Placement byRows = growFromCentre(image, true);
+    Placement byColumns = growFromCentre(image, false);
+    auto area = [](const Placement& p) {
+        return static_cast<long long>(p.opaqueWidth) * p.opaqueHeight;
+    };
+    return area(byRows) >= area(byColumns) ? byRows : byColumns;
+}
 
 Packing pack(const std::vector<std::pair<int, int>>& sizes, int maxWidth, int maxHeight) {
     long long area = 0;
@@ -81,7 +146,13 @@ std::vector<Placement> writeAtlas(std::vector<AtlasEntry> entries, const std::st
         const int x = packing.positions[i].first + kEntryPadding;
         const int y = packing.positions[i].second + kEntryPadding;
         page.blit(entries[i].image, x, y);
-        placements.push_back({entries[i].name, x, y, entries[i].image.width, entries[i].image.height});
+        Placement placement = opaqueArea(entries[i].image);
+        placement.name = entries[i].name;
+        placement.x = x;
+        placement.y = y;
+        placement.width = entries[i].image.width;
+        placement.height = entries[i].image.height;
+        placements.push_back(std::move(placement));
     }
     bleedColour(page, kEntryPadding + 1);
     const std::string file = base.substr(base.find_last_of('/') + 1) + ".png";
@@ -93,7 +164,12 @@ std::vector<Placement> writeAtlas(std::vector<AtlasEntry> entries, const std::st
     xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" << file << "\">\n";
     for (const Placement& p : placements) {
         xml << "  <SubTexture name=\"" << p.name << "\" x=\"" << p.x << "\" y=\"" << p.y << "\" width=\""
-            << p.width << "\" height=\"" << p.height << "\"/>\n";
+            << p.width << "\" height=\"" << p.height << "\"";
+        if (p.opaqueWidth > 0 && p.opaqueHeight > 0) {
+            xml << " opaqueX=\"" << p.opaqueX << "\" opaqueY=\"" << p.opaqueY << "\" opaqueWidth=\""
+                << p.opaqueWidth << "\" opaqueHeight=\"" << p.opaqueHeight << "\"";
+        }
+        xml << "/>\n";
     }
     xml << "</TextureAtlas>\n";
     if (!xml) {

@@ -20,7 +20,17 @@ struct Placement {
     int y = 0;
     int width = 0;
     int height = 0;
+    /// A rectangle of the entry, in its own texels, where every texel is fully opaque; empty
+    /// when its centre is not. The client leaves out what such a rectangle hides.
+    int opaqueX = 0;
+    int opaqueY = 0;
+    int opaqueWidth = 0;
+    int opaqueHeight = 0;
 };
+
+/// A large rectangle of fully opaque texels around the image's centre, as a Placement's
+/// opaque area; all zero when the centre texel is not opaque.
+Placement opaqueArea(const Image& image);
 
 inline constexpr int kMaxPageSize = 2048;
 inline constexpr int kEntryPadding = 2;  ///< Texels of bled colour around every entry.

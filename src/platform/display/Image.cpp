@@ -17,6 +17,12 @@ void Image::draw(FrameBuilder& builder, const RenderState& state) const {
     }
     float right = left + texture_.region().width / scale;
     float bottom = top + texture_.region().height / scale;
+    if (const auto& opaque = texture_.opaqueArea()) {
+        // One texel in from its edges, where filtering may take in a neighbour that is not.
+        const float texel = 1 / scale;
+        builder.addCover(state, {left + opaque->x / scale + texel, top + opaque->y / scale + texel,
+                                 opaque->width / scale - 2 * texel, opaque->height / scale - 2 * texel});
+    }
     std::uint32_t c = 0xFF000000 | color_;
     const Vertex corners[4] = {{left, top, texture_.u0(), texture_.v0(), c},
                                {right, top, texture_.u1(), texture_.v0(), c},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +14,9 @@ std::uint32_t vertexColor(std::uint32_t rgb, float alpha) {
 namespace {
 Vertex transformed(const RenderState& state, const Vertex& v) {
     Point p = state.matrix.apply({v.x, v.y});
+    if (state.alpha == 1) {
+        return {p.x, p.y, v.u, v.v, v.color};
+    }
     float alpha = static_cast<float>(v.color >> 24) / 255.0f * state.alpha;
     return {p.x, p.y, v.u, v.v, vertexColor(v.color, alpha)};
 }
@@ -75,6 +79,56 @@ Rect unionOf(const Rect& a, const Rect& b) {
     const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
 }
+
+bool within(const Rect& r, const Vertex& v) {
+    return v.x >= r.x && v.y >= r.y && v.x <= r.right() && v.y <= r.bottom();
+}
+
+bool sameVertex(const Vertex& a, const Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+}
+
+// Whether six vertices are the two triangles of a quad as addQuad writes them.
+bool isQuad(const Vertex* v) {
+    return sameVertex(v[3], v[1]) && sameVertex(v[5], v[2]);
+}
+
+void pushQuad(std::vector<Vertex>& vertices, const Vertex (&q)[4]) {
+    for (int i : {0, 1, 2, 1, 3, 2}) {
+        vertices.push_back(q[i]);
+    }
+}
+
+// Writes what of the quad `q` (top-left, top-right, bottom-left, bottom-right) lies outside
+// `cover`: the quad itself, nothing, or the bands above and below the cover and the pieces
+// on its left and right. The pieces meet on the cover's pixel lines, so each pixel is drawn
+// by exactly one of them, from the same texture coordinates as before.
+void pushUncovered(std::vector<Vertex>& vertices, const Vertex (&q)[4], const Rect& cover) {
+    if (!cuttable(q)) {
+        if (!(within(cover, q[0]) && within(cover, q[1]) && within(cover, q[2]) && within(cover, q[3]))) {
+            pushQuad(vertices, q);
+        }
+        return;
+    }
+    const Rect box = boundsOf(q);
+    if (box.intersection(cover).empty()) {
+        pushQuad(vertices, q);
+        return;
+    }
+    const float middleTop = std::max(box.y, cover.y);
+    const float middleBottom = std::min(box.bottom(), cover.bottom());
+    const Rect pieces[4] = {
+        {box.x, box.y, box.width, cover.y - box.y},
+        {box.x, cover.bottom(), box.width, box.bottom() - cover.bottom()},
+        {box.x, middleTop, cover.x - box.x, middleBottom - middleTop},
+        {cover.right(), middleTop, box.right() - cover.right(), middleBottom - middleTop}};
+    for (const Rect& piece : pieces) {
+        Vertex part[4] = {q[0], q[1], q[2], q[3]};
+        if (!piece.empty() && cut(part, piece)) {
+            pushQuad(vertices, part);
+        }
+    }
+}
 }  // namespace
 
 DrawCall& FrameBuilder::callFor(const RenderState& state, TextureId texture) {
@@ -135,7 +189,9 @@ void FrameBuilder::addQuad(const RenderState& state, TextureId texture, const Ve
     }
     DrawCall* call = nullptr;
     if (state.clipped && cuttable(quad)) {
-        if (!cut(quad, onPixelLines(state.clip))) {
+        // Most quads lie inside their clip already and keep their corners as they are.
+        const Rect clip = onPixelLines(state.clip);
+        if (!encloses(clip, boundsOf(quad)) && !cut(quad, clip)) {
             return;
         }
         call = &callForCut(state, texture, boundsOf(quad));
@@ -148,6 +204,59 @@ void FrameBuilder::addQuad(const RenderState& state, TextureId texture, const Ve
         frame_.vertices.push_back(quad[i]);
     }
     call->vertexCount += 6;
+}
+
+void FrameBuilder::addCover(const RenderState& state, const Rect& area) {
+    const Matrix& m = state.matrix;
+    if (state.alpha < 1 || state.blend != BlendMode::Normal || m.b != 0 || m.c != 0) {
+        return;
+    }
+    const Point a = m.apply({area.x, area.y});
+    const Point b = m.apply({area.right(), area.bottom()});
+    Rect device{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    if (state.clipped) {
+        device = device.intersection(onPixelLines(state.clip));
+    }
+    // Only the pixels that the cover draws over in full.
+    const float left = std::ceil(device.x), top = std::ceil(device.y);
+    const float right = std::floor(device.right()), bottom = std::floor(device.bottom());
+    if (right <= left || bottom <= top || (right - left) * (bottom - top) < minimumCover_) {
+        return;
+    }
+    hide({left, top, right - left, bottom - top});
+}
+
+// Every call is written anew behind the end of the list, and the old vertices are then
+// dropped from its front. The vectors keep their capacity from frame to frame, so a steady
+// scene allocates nothing here.
+void FrameBuilder::hide(const Rect& cover) {
+    std::vector<Vertex>& vertices = frame_.vertices;
+    const std::size_t end = vertices.size();
+    for (DrawCall& call : frame_.calls) {
+        const std::size_t last = call.firstVertex + call.vertexCount;
+        const std::size_t written = vertices.size();
+        std::size_t i = call.firstVertex;
+        while (i < last) {
+            if (i + 6 <= last && isQuad(&vertices[i])) {
+                const Vertex q[4] = {vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 4]};
+                pushUncovered(vertices, q, cover);
+                i += 6;
+            } else {
+                const Vertex t[3] = {vertices[i], vertices[i + 1], vertices[i + 2]};
+                if (!(within(cover, t[0]) && within(cover, t[1]) && within(cover, t[2]))) {
+                    vertices.insert(vertices.end(), t, t + 3);
+                }
+                i += 3;
+            }
+        }
+        call.firstVertex = static_cast<std::uint32_t>(written - end);
+        call.vertexCount = static_cast<std::uint32_t>(vertices.size() - written);
+    }
+    vertices.erase(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(end));
+    if (std::erase_if(frame_.calls, [](const DrawCall& call) { return call.vertexCount == 0; }) > 0) {
+        // The call before the next may now be another, which was not cut to its clip.
+        lastCallIsCut_ = false;
+    }
 }
 
 void FrameBuilder::addTriangles(const RenderState& state, TextureId texture,

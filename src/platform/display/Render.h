@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "platform/base/Geometry.h"
@@ -34,9 +35,21 @@ public:
     /// Triangles in the object's own points, three vertices each.
     void addTriangles(const RenderState& state, TextureId texture, std::span<const Vertex> vertices);
 
+    /// From now on, a cover of at least `area` device pixels hides what lies below it; by
+    /// default none does.
+    void setMinimumCover(float area) { minimumCover_ = area; }
+
+    /// Tells that the next geometry is opaque over `area` (in the object's own points), drawn
+    /// upright at full alpha: the triangles drawn so far that it hides are left out, and the
+    /// axis-aligned quads that it hides in part are cut to what still shows. Pixels that stay
+    /// visible are drawn as before.
+    void addCover(const RenderState& state, const Rect& area);
+
     FrameList& frame() { return frame_; }
 
 private:
+    void hide(const Rect& cover);
+
     DrawCall& callFor(const RenderState& state, TextureId texture);
     DrawCall& callForCut(const RenderState& state, TextureId texture, const Rect& box);
 
@@ -44,6 +57,7 @@ private:
     /// Whether every triangle of the last call was cut to its clip on the way in, so that
     /// its clip may grow to take more of them.
     bool lastCallIsCut_ = false;
+    float minimumCover_ = std::numeric_limits<float>::infinity();
 };
 
 /// A tint (0xRRGGBB) and an alpha in [0, 1] as a vertex colour (0xAARRGGBB).

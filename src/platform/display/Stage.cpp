@@ -70,6 +70,8 @@ void Stage::buildFrame(FrameList& frame) const {
     frame.clear();
     frame.clearColor = 0xFF000000 | clearColor_;
     FrameBuilder builder(frame);
+    // Only a cover of a quarter of the stage or more is worth cutting what lies below it.
+    builder.setMinimumCover(viewport_.width * viewport_.height / 4);
     float s = contentScale();
     RenderState root;
     root.matrix = {s, 0, 0, s, viewport_.x, viewport_.y};

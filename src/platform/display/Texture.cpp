@@ -24,6 +24,7 @@ Texture Texture::fromBitmap(Painter& painter, const Bitmap& pixels, float scale,
     Texture t;
     t.source_ =
         std::make_shared<Source>(painter, painter.createTexture(pixels, smooth), pixels.width, pixels.height);
+    t.id_ = t.source_->id;
     t.scale_ = scale > 0 ? scale : 1;
     t.region_ = {0, 0, static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
     return t;
@@ -46,6 +47,7 @@ Texture Texture::subTexture(Rect region, std::optional<Rect> frame) const {
     Texture t = *this;
     t.region_ = {region_.x + region.x, region_.y + region.y, region.width, region.height};
     t.frame_ = frame;
+    t.opaque_.reset();
     if (source_ && source_->width > 0 && source_->height > 0) {
         auto w = static_cast<float>(source_->width);
         auto h = static_cast<float>(source_->height);
@@ -55,10 +57,6 @@ Texture Texture::subTexture(Rect region, std::optional<Rect> frame) const {
         t.v1_ = t.region_.bottom() / h;
     }
     return t;
-}
-
-TextureId Texture::id() const {
-    return source_ ? source_->id : 0;
 }
 
 float Texture::width() const {
@@ -82,6 +80,7 @@ struct AtlasEntry {
     std::string name;
     Rect region;
     std::optional<Rect> frame;
+    std::optional<Rect> opaque;
 };
 
 std::vector<AtlasEntry> parseAtlasDescriptor(std::string_view xml) {
@@ -103,6 +102,11 @@ std::vector<AtlasEntry> parseAtlasDescriptor(std::string_view xml) {
             e.frame = Rect{sub.attribute("frameX").as_float(), sub.attribute("frameY").as_float(),
                            sub.attribute("frameWidth").as_float(), sub.attribute("frameHeight").as_float()};
         }
+        if (sub.attribute("opaqueWidth") && sub.attribute("opaqueHeight")) {
+            e.opaque =
+                Rect{sub.attribute("opaqueX").as_float(), sub.attribute("opaqueY").as_float(),
+                     sub.attribute("opaqueWidth").as_float(), sub.attribute("opaqueHeight").as_float()};
+        }
         entries.push_back(std::move(e));
     }
     return entries;
@@ -111,7 +115,9 @@ std::vector<AtlasEntry> parseAtlasDescriptor(std::string_view xml) {
 
 TextureAtlas::TextureAtlas(Texture texture, std::string_view descriptorXml) : texture_(std::move(texture)) {
     for (AtlasEntry& e : parseAtlasDescriptor(descriptorXml)) {
-        entries_.push_back({std::move(e.name), texture_.subTexture(e.region, e.frame)});
+        Texture region = texture_.subTexture(e.region, e.frame);
+        region.setOpaqueArea(e.opaque);
+        entries_.push_back({std::move(e.name), std::move(region)});
     }
     std::stable_sort(entries_.begin(), entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.name < b.name; });

@@ -30,8 +30,8 @@ public:
     /// negative x and y) that the region is drawn inside.
     Texture subTexture(Rect region, std::optional<Rect> frame = std::nullopt) const;
 
-    bool valid() const { return id() != 0; }
-    TextureId id() const;
+    bool valid() const { return id_ != 0; }
+    TextureId id() const { return id_; }
     float scale() const { return scale_; }
     /// In pixels of the painter texture.
     const Rect& region() const { return region_; }
@@ -50,18 +50,26 @@ public:
     /// The texture coordinates of a point of the region given in region pixels.
     Point uvAt(float px, float py) const;
 
+    /// A rectangle of the region, in its pixels, where every pixel is fully opaque: what the
+    /// texture draws there hides whatever lies below.
+    const std::optional<Rect>& opaqueArea() const { return opaque_; }
+    void setOpaqueArea(std::optional<Rect> area) { opaque_ = area; }
+
 private:
     struct Source;
     std::shared_ptr<Source> source_;
+    TextureId id_ = 0;  ///< The source's, kept here for the display list's every frame.
     float scale_ = 1;
     Rect region_;
     std::optional<Rect> frame_;
+    std::optional<Rect> opaque_;
     float u0_ = 0, v0_ = 0, u1_ = 1, v1_ = 1;
 };
 
 /// Named regions of one texture, read from an XML descriptor:
 ///   <TextureAtlas imagePath="..."><SubTexture name="..." x="" y="" width="" height=""
-///     [frameX="" frameY="" frameWidth="" frameHeight=""]/>...</TextureAtlas>
+///     [frameX="" frameY="" frameWidth="" frameHeight=""]
+///     [opaqueX="" opaqueY="" opaqueWidth="" opaqueHeight=""]/>...</TextureAtlas>
 /// with every number in pixels of the atlas picture.
 class TextureAtlas {
 public:

@@ -213,6 +213,39 @@ TEST_F(Flattening, TheOverlayCoversTheViewportAboveEverythingUntilRemoved) {
     EXPECT_EQ(frame().calls.size(), 1u);
 }
 
+TEST_F(Flattening, AnOpaqueCoverLeavesOutWhatItHidesAndCutsWhatItHidesInPart) {
+    // Full-stage pictures: a background, and a cover opaque but for a margin.
+    Texture full = Texture::fromBitmap(painter, bitmap(960, 540), 2);
+    Texture cover = full.subTexture({0, 0, 960, 540});
+    cover.setOpaqueArea(Rect{40, 20, 880, 500});
+    Image background(full), hidden(atlas), top(cover);
+    hidden.setPosition(100, 100);
+    stage.addChild(background);
+    stage.addChild(hidden);
+    stage.addChild(top);
+
+    // One texel in from the opaque area: device pixels 41 to 919 across, 21 to 519 down.
+    const Rect covered{41, 21, 878, 498};
+    const FrameList& f = frame();
+    ASSERT_EQ(f.calls.size(), 1u);  // The hidden image's call is gone.
+    ASSERT_EQ(f.vertices.size(), 4 * 6u + 6u);
+    float shown = 0;
+    for (std::size_t i = 0; i < 24; i += 6) {
+        const Rect piece{f.vertices[i].x, f.vertices[i].y, f.vertices[i + 4].x - f.vertices[i].x,
+                         f.vertices[i + 4].y - f.vertices[i].y};
+        EXPECT_TRUE(piece.intersection(covered).empty());
+        shown += piece.width * piece.height;
+        // Each piece reads the texture where the whole background would have.
+        EXPECT_FLOAT_EQ(f.vertices[i].u, piece.x / 960);
+        EXPECT_FLOAT_EQ(f.vertices[i + 4].v, piece.bottom() / 540);
+    }
+    EXPECT_FLOAT_EQ(shown, 960 * 540 - covered.width * covered.height);
+
+    // A cover drawn translucent hides nothing.
+    top.setAlpha(0.5f);
+    EXPECT_EQ(frame().vertices.size(), 3 * 6u);
+}
+
 TEST_F(Flattening, AnUnchangedFrameIsNotDrawnAgainAndAllocatesNothing) {
     Sprite layer;
     Image images[20];
