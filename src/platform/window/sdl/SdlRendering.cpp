@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 
 #include "platform/window/sdl/SdlWindow.h"
@@ -15,12 +17,12 @@ SDL_Color colorOf(std::uint32_t argb) {
 
 /// Gives each fully transparent texel the average colour of its visible neighbours, so that
 /// bilinear filtering at the edge of a shape blends towards the shape's own colour instead
-/// of towards the black that transparent texels usually carry. Alpha stays as it is.
-Bitmap bleedColour(const Bitmap& source) {
-    Bitmap out = source;
-    const int w = source.width;
-    const int h = source.height;
-    const std::uint8_t* in = source.rgba.data();
+/// of towards the black that transparent texels usually carry. Alpha stays as it is, and only
+/// visible texels are read, so the pixels can be changed in place.
+void bleedColour(Bitmap& pixels) {
+    const int w = pixels.width;
+    const int h = pixels.height;
+    std::uint8_t* in = pixels.rgba.data();
     // Rows without a visible texel: a row between two such rows has nothing to bleed from,
     // which spares the scan of the padding that atlas pages carry.
     std::vector<bool> rowShows(static_cast<std::size_t>(std::max(h, 0)), false);
@@ -59,12 +61,26 @@ Bitmap bleedColour(const Bitmap& source) {
             }
             if (count > 0) {
                 for (int c = 0; c < 3; ++c) {
-                    out.rgba[at + c] = static_cast<std::uint8_t>(sum[c] / count);
+                    in[at + c] = static_cast<std::uint8_t>(sum[c] / count);
                 }
             }
         }
     }
-    return out;
+}
+
+// A deferred texture's pixels as they are uploaded; run on a worker.
+std::optional<Bitmap> makePixels(const PixelSource& source, bool smooth) {
+    std::optional<Bitmap> pixels = source();
+    if (pixels && smooth) {
+        bleedColour(*pixels);
+    }
+    return pixels;
+}
+
+// On a worker, or, `here`, on the thread that waits for the result.
+std::future<std::optional<Bitmap>> startMaking(PixelSource source, bool smooth, bool here = false) {
+    return std::async(here ? std::launch::deferred : std::launch::async,
+                      [source = std::move(source), smooth] { return makePixels(source, smooth); });
 }
 
 /// A clip rectangle in whole device pixels; edges round to the nearest pixel line.
@@ -122,9 +138,7 @@ bool SdlWindow::tryProfile(std::string_view profile) {
         return false;
     }
     profile_ = std::string(wanted->name);
-    for (auto& [id, texture] : textures_) {
-        texture.gpu = upload(texture);
-    }
+    reuploadAll();
     refit();
     return true;
 }
@@ -143,31 +157,91 @@ void SdlWindow::dropRenderer() {
     profile_.clear();
 }
 
-SDL_Texture* SdlWindow::upload(const KeptTexture& texture) {
-    if (renderer_ == nullptr || texture.pixels.width <= 0 || texture.pixels.height <= 0) {
+SDL_Texture* SdlWindow::upload(const Bitmap& pixels, bool smooth) {
+    if (renderer_ == nullptr || pixels.width <= 0 || pixels.height <= 0) {
         return nullptr;
     }
-    SDL_Texture* gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         texture.pixels.width, texture.pixels.height);
+    SDL_Texture* gpu =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (gpu == nullptr) {
         return nullptr;
     }
-    SDL_UpdateTexture(gpu, nullptr, texture.pixels.rgba.data(), texture.pixels.width * 4);
-    SDL_SetTextureScaleMode(gpu, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_UpdateTexture(gpu, nullptr, pixels.rgba.data(), pixels.width * 4);
+    SDL_SetTextureScaleMode(gpu, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return gpu;
+}
+
+void SdlWindow::reuploadAll() {
+    for (auto& [id, texture] : textures_) {
+        if (texture.gpu != nullptr) {
+            SDL_DestroyTexture(texture.gpu);
+        }
+        texture.gpu = texture.source ? nullptr : upload(texture.pixels, texture.smooth);
+    }
 }
 
 void SdlWindow::recreateTextures() {
     if (renderer_ == nullptr) {
         return;
     }
-    for (auto& [id, texture] : textures_) {
-        if (texture.gpu != nullptr) {
-            SDL_DestroyTexture(texture.gpu);
-        }
-        texture.gpu = upload(texture);
-    }
+    reuploadAll();
     ++contextRestores_;
+}
+
+void SdlWindow::uploadDeferred(const std::vector<TextureId>& ids) {
+    std::vector<std::future<std::optional<Bitmap>>> made;
+    made.reserve(ids.size());
+    for (TextureId id : ids) {
+        if (preparing_ && preparing_->id == id) {
+            made.push_back(std::move(preparing_->pixels));
+            preparing_.reset();
+        } else {
+            // The first is made here while the workers make the others.
+            const KeptTexture& texture = textures_.at(id);
+            made.push_back(startMaking(texture.source, texture.smooth, made.empty()));
+        }
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        std::optional<Bitmap> pixels = made[i].get();
+        KeptTexture& texture = textures_.at(ids[i]);
+        texture.gpu = pixels ? upload(*pixels, texture.smooth) : nullptr;
+        if (!pixels) {
+            // A source that fails once fails again: the texture stays empty rather than
+            // being decoded anew each frame.
+            texture.source = nullptr;
+        }
+    }
+}
+
+bool SdlWindow::prepareDeferred() {
+    if (renderer_ == nullptr) {
+        return false;
+    }
+    if (preparing_) {
+        if (preparing_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            const TextureId id = preparing_->id;
+            // Destroyed meanwhile, or drawn and so uploaded already: the pixels go unused.
+            auto found = textures_.find(id);
+            if (found != textures_.end() && found->second.gpu == nullptr && found->second.source) {
+                uploadDeferred({id});
+            }
+            preparing_.reset();
+        }
+        return true;
+    }
+    // The oldest first: a theme makes its pages in the order it needs them.
+    TextureId next = 0;
+    for (const auto& [id, texture] : textures_) {
+        if (texture.gpu == nullptr && texture.source && (next == 0 || id < next)) {
+            next = id;
+        }
+    }
+    if (next == 0) {
+        return false;
+    }
+    const KeptTexture& texture = textures_.at(next);
+    preparing_ = Preparing{next, startMaking(texture.source, texture.smooth)};
+    return true;
 }
 
 TextureId SdlWindow::createTexture(const Bitmap& pixels, bool smooth) {
@@ -176,10 +250,22 @@ TextureId SdlWindow::createTexture(const Bitmap& pixels, bool smooth) {
     if (pixels.rgba.size() != expected) {
         throw std::invalid_argument("A bitmap's pixels do not match its size.");
     }
-    KeptTexture kept{smooth ? bleedColour(pixels) : pixels, smooth, nullptr};
-    kept.gpu = upload(kept);
+    KeptTexture kept{pixels, {}, smooth, nullptr};
+    if (smooth) {
+        bleedColour(kept.pixels);
+    }
+    kept.gpu = upload(kept.pixels, smooth);
     TextureId id = nextTexture_++;
     textures_.emplace(id, std::move(kept));
+    return id;
+}
+
+TextureId SdlWindow::createDeferredTexture(int width, int height, PixelSource source, bool smooth) {
+    if (!source) {
+        return Painter::createDeferredTexture(width, height, std::move(source), smooth);
+    }
+    TextureId id = nextTexture_++;
+    textures_.emplace(id, KeptTexture{{}, std::move(source), smooth, nullptr});
     return id;
 }
 
@@ -213,6 +299,18 @@ int SdlWindow::outputHeight() const {
 }
 
 void SdlWindow::render(const FrameList& frame) {
+    deferredScratch_.clear();
+    for (const DrawCall& call : frame.calls) {
+        auto found = textures_.find(call.texture);
+        if (found != textures_.end() && found->second.gpu == nullptr && found->second.source &&
+            std::find(deferredScratch_.begin(), deferredScratch_.end(), call.texture) == deferredScratch_.end()) {
+            deferredScratch_.push_back(call.texture);
+        }
+    }
+    if (!deferredScratch_.empty()) {
+        uploadDeferred(deferredScratch_);
+    }
+
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color clear = colorOf(frame.clearColor);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +25,9 @@ public:
 
     // Painter
     TextureId createTexture(const Bitmap& pixels, bool smooth) override;
+    TextureId createDeferredTexture(int width, int height, PixelSource source, bool smooth) override;
     void destroyTexture(TextureId texture) override;
+    bool prepareDeferred() override;
     void draw(const FrameList& frame) override;
     int outputWidth() const override;
     int outputHeight() const override;
@@ -52,10 +56,18 @@ public:
     void simulateContextLoss() override;
 
 private:
+    /// A texture's pixels are kept to bring it back after a lost context, unless it has a
+    /// source that makes them again; such a texture is made on the GPU when first drawn.
     struct KeptTexture {
-        Bitmap pixels;  ///< Kept to bring the texture back after a lost context.
+        Bitmap pixels;
+        PixelSource source;
         bool smooth = false;
         SDL_Texture* gpu = nullptr;
+    };
+    /// Pixels that a worker makes for a deferred texture, ready to be uploaded.
+    struct Preparing {
+        TextureId id = 0;
+        std::future<std::optional<Bitmap>> pixels;
     };
 
     void handle(const SDL_Event& event);
@@ -66,7 +78,11 @@ private:
     Point deviceFromWindow(float x, float y) const;
     void refit();
 
-    SDL_Texture* upload(const KeptTexture& texture);
+    SDL_Texture* upload(const Bitmap& pixels, bool smooth);
+    /// Makes the deferred textures among these on the GPU, their pixels made side by side.
+    void uploadDeferred(const std::vector<TextureId>& ids);
+    /// Drops what the GPU holds: kept textures come back at once, deferred ones when drawn.
+    void reuploadAll();
     void recreateTextures();
     void dropRenderer();
     void render(const FrameList& frame);
@@ -86,6 +102,8 @@ private:
     int contextRestores_ = 0;
     FrameList lastFrame_;  ///< Drawn again for a read-back, since SDL leaves the presented buffer undefined.
     std::vector<SDL_Vertex> scratch_;
+    std::vector<TextureId> deferredScratch_;
+    std::optional<Preparing> preparing_;
 };
 
 }  // namespace platform::sdl
