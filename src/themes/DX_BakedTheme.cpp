@@ -96,7 +96,8 @@ void DX_BakedTheme::loadAtlases() {
 
     // The painter decodes a page when it is first drawn, or in a quiet frame before that.
     auto addAtlas = [&](const std::string& name, float scale) {
-        auto picture = platform::deferredPicture(painter, required(path(files_.folder, name + ".png")), scale);
+        auto picture =
+            platform::deferredPicture(painter, required(path(files_.folder, name + ".png")), scale);
         if (!picture) {
             throw std::runtime_error("cannot decode theme atlas " + name);
         }

@@ -37,7 +37,8 @@ TextureId Painter::createDeferredTexture(int width, int height, PixelSource sour
     std::optional<Bitmap> pixels = source ? source() : std::nullopt;
     if (!pixels || pixels->width != width || pixels->height != height) {
         pixels = Bitmap{std::max(width, 0), std::max(height, 0), {}};
-        pixels->rgba.resize(static_cast<std::size_t>(pixels->width) * static_cast<std::size_t>(pixels->height) * 4);
+        pixels->rgba.resize(static_cast<std::size_t>(pixels->width) *
+                            static_cast<std::size_t>(pixels->height) * 4);
     }
     return createTexture(*pixels, smooth);
 }

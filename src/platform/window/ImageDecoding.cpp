@@ -20,7 +20,8 @@ std::uint32_t bigEndian(std::span<const std::uint8_t> bytes) {
 
 std::optional<Texture> deferredPicture(Painter& painter, std::span<const std::uint8_t> bytes, float scale,
                                        bool smooth) {
-    if (bytes.size() < kPngStart.size() + 8 || !std::equal(kPngStart.begin(), kPngStart.end(), bytes.begin())) {
+    if (bytes.size() < kPngStart.size() + 8 ||
+        !std::equal(kPngStart.begin(), kPngStart.end(), bytes.begin())) {
         return std::nullopt;
     }
     const std::uint32_t width = bigEndian(bytes.subspan(16, 4));

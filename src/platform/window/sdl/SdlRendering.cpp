@@ -92,6 +92,9 @@ SDL_Rect pixelRect(const Rect& r) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// How many deferred textures are made side by side.
+constexpr std::size_t kMadeTogether = 4;
+
 bool sameName(const char* a, std::string_view b) {
     return a != nullptr && std::string_view(a) == b;
 }
@@ -161,8 +164,8 @@ SDL_Texture* SdlWindow::upload(const Bitmap& pixels, bool smooth) {
     if (renderer_ == nullptr || pixels.width <= 0 || pixels.height <= 0) {
         return nullptr;
     }
-    SDL_Texture* gpu =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    SDL_Texture* gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         pixels.width, pixels.height);
     if (gpu == nullptr) {
         return nullptr;
     }
@@ -189,6 +192,13 @@ void SdlWindow::recreateTextures() {
 }
 
 void SdlWindow::uploadDeferred(const std::vector<TextureId>& ids) {
+    // A few at a time, for each holds a decoded page or two until it is uploaded.
+    for (std::size_t first = 0; first < ids.size(); first += kMadeTogether) {
+        uploadDeferred(std::span(ids).subspan(first, std::min(kMadeTogether, ids.size() - first)));
+    }
+}
+
+void SdlWindow::uploadDeferred(std::span<const TextureId> ids) {
     std::vector<std::future<std::optional<Bitmap>>> made;
     made.reserve(ids.size());
     for (TextureId id : ids) {
@@ -205,9 +215,11 @@ void SdlWindow::uploadDeferred(const std::vector<TextureId>& ids) {
         std::optional<Bitmap> pixels = made[i].get();
         KeptTexture& texture = textures_.at(ids[i]);
         texture.gpu = pixels ? upload(*pixels, texture.smooth) : nullptr;
-        if (!pixels) {
-            // A source that fails once fails again: the texture stays empty rather than
-            // being decoded anew each frame.
+        // A source that fails once fails again, and a texture the GPU refused is refused
+        // again this frame: rather than decoding either anew each frame, the texture keeps
+        // what there is, as a texture made from pixels does.
+        if (texture.gpu == nullptr) {
+            texture.pixels = pixels ? std::move(*pixels) : Bitmap{};
             texture.source = nullptr;
         }
     }
@@ -223,7 +235,7 @@ bool SdlWindow::prepareDeferred() {
             // Destroyed meanwhile, or drawn and so uploaded already: the pixels go unused.
             auto found = textures_.find(id);
             if (found != textures_.end() && found->second.gpu == nullptr && found->second.source) {
-                uploadDeferred({id});
+                uploadDeferred(std::span(&id, 1));
             }
             preparing_.reset();
         }
@@ -303,7 +315,8 @@ void SdlWindow::render(const FrameList& frame) {
     for (const DrawCall& call : frame.calls) {
         auto found = textures_.find(call.texture);
         if (found != textures_.end() && found->second.gpu == nullptr && found->second.source &&
-            std::find(deferredScratch_.begin(), deferredScratch_.end(), call.texture) == deferredScratch_.end()) {
+            std::find(deferredScratch_.begin(), deferredScratch_.end(), call.texture) ==
+                deferredScratch_.end()) {
             deferredScratch_.push_back(call.texture);
         }
     }

@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +82,7 @@ private:
     SDL_Texture* upload(const Bitmap& pixels, bool smooth);
     /// Makes the deferred textures among these on the GPU, their pixels made side by side.
     void uploadDeferred(const std::vector<TextureId>& ids);
+    void uploadDeferred(std::span<const TextureId> ids);
     /// Drops what the GPU holds: kept textures come back at once, deferred ones when drawn.
     void reuploadAll();
     void recreateTextures();
