@@ -107,7 +107,7 @@ void RG_Root::createAssets() {
     }
 }
 
-// The pictures of the start-up are decoded as they are first drawn, a PNG file at least.
+// A start-up picture in PNG is decoded when it is first drawn; one in another format, now.
 platform::Texture RG_Root::picture(std::string_view name, std::span<const std::uint8_t> bytes) const {
     auto& assets = *services_->assets;
     std::optional<platform::Texture> deferred =
