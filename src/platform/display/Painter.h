@@ -76,6 +76,9 @@ public:
     /// the pixels until the texture is first drawn, and make them again after a lost context
     /// instead of keeping them; this one makes them at once, transparent when the source fails.
     virtual TextureId createDeferredTexture(int width, int height, PixelSource source, bool smooth);
+    /// Replaces the pixels of a texture made from pixels with ones of the same size; false
+    /// when this painter cannot, and a new texture must be made instead.
+    virtual bool updateTexture(TextureId /*texture*/, const Bitmap& /*pixels*/) { return false; }
     virtual void destroyTexture(TextureId texture) = 0;
     /// Makes the pixels of one deferred texture that is not drawn yet, or carries on with
     /// that; for the frames in which nothing else is drawn. False when none is waiting.

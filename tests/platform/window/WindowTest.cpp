@@ -220,6 +220,8 @@ TEST_F(WindowTest, TexturesComeBackAfterTheContextIsLost) {
 TEST_F(WindowTest, ADeferredTextureIsMadeWhenFirstDrawnAndAgainAfterALostContext) {
     auto window = open();
     ASSERT_TRUE(window->tryProfile("extended baseline"));
+    // Before the first frame a few would begin at once.
+    window->draw(FrameList{});
     int made = 0;
     const PixelSource source = [&made] {
         ++made;

@@ -92,8 +92,11 @@ SDL_Rect pixelRect(const Rect& r) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-// How many deferred textures are made side by side.
-constexpr std::size_t kMadeTogether = 4;
+// How many deferred textures a frame makes side by side: each holds a decoded page or two
+// until it is uploaded, while the pages it replaces may still be on the GPU.
+constexpr std::size_t kMadeTogether = 2;
+// How many begin at once before the first frame, when the GPU holds next to nothing.
+constexpr std::size_t kBegunBeforeFirstFrame = 4;
 
 bool sameName(const char* a, std::string_view b) {
     return a != nullptr && std::string_view(a) == b;
@@ -192,7 +195,6 @@ void SdlWindow::recreateTextures() {
 }
 
 void SdlWindow::uploadDeferred(const std::vector<TextureId>& ids) {
-    // A few at a time, for each holds a decoded page or two until it is uploaded.
     for (std::size_t first = 0; first < ids.size(); first += kMadeTogether) {
         uploadDeferred(std::span(ids).subspan(first, std::min(kMadeTogether, ids.size() - first)));
     }
@@ -201,15 +203,16 @@ void SdlWindow::uploadDeferred(const std::vector<TextureId>& ids) {
 void SdlWindow::uploadDeferred(std::span<const TextureId> ids) {
     std::vector<std::future<std::optional<Bitmap>>> made;
     made.reserve(ids.size());
+    bool madeHere = false;
     for (TextureId id : ids) {
-        if (preparing_ && preparing_->id == id) {
-            made.push_back(std::move(preparing_->pixels));
-            preparing_.reset();
-        } else {
-            // The first is made here while the workers make the others.
+        std::future<std::optional<Bitmap>> pixels = takeMaking(id);
+        if (!pixels.valid()) {
+            // One is made here while the workers make the others.
             const KeptTexture& texture = textures_.at(id);
-            made.push_back(startMaking(texture.source, texture.smooth, made.empty()));
+            pixels = startMaking(texture.source, texture.smooth, !madeHere);
+            madeHere = true;
         }
+        made.push_back(std::move(pixels));
     }
     for (std::size_t i = 0; i < ids.size(); ++i) {
         std::optional<Bitmap> pixels = made[i].get();
@@ -225,20 +228,35 @@ void SdlWindow::uploadDeferred(std::span<const TextureId> ids) {
     }
 }
 
+std::future<std::optional<Bitmap>> SdlWindow::takeMaking(TextureId id) {
+    auto found = std::find_if(making_.begin(), making_.end(), [id](const Making& m) { return m.id == id; });
+    if (found == making_.end()) {
+        return {};
+    }
+    std::future<std::optional<Bitmap>> pixels = std::move(found->pixels);
+    making_.erase(found);
+    return pixels;
+}
+
 bool SdlWindow::prepareDeferred() {
     if (renderer_ == nullptr) {
         return false;
     }
-    if (preparing_) {
-        if (preparing_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            const TextureId id = preparing_->id;
-            // Destroyed meanwhile, or drawn and so uploaded already: the pixels go unused.
-            auto found = textures_.find(id);
-            if (found != textures_.end() && found->second.gpu == nullptr && found->second.source) {
-                uploadDeferred(std::span(&id, 1));
-            }
-            preparing_.reset();
+    for (const Making& m : making_) {
+        if (m.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            continue;
         }
+        // Destroyed meanwhile, or drawn and so uploaded already: the pixels go unused.
+        const TextureId id = m.id;
+        auto found = textures_.find(id);
+        if (found != textures_.end() && found->second.gpu == nullptr && found->second.source) {
+            uploadDeferred(std::span(&id, 1));
+        } else {
+            takeMaking(id);
+        }
+        return true;
+    }
+    if (!making_.empty()) {
         return true;
     }
     // The oldest first: a theme makes its pages in the order it needs them.
@@ -252,7 +270,7 @@ bool SdlWindow::prepareDeferred() {
         return false;
     }
     const KeptTexture& texture = textures_.at(next);
-    preparing_ = Preparing{next, startMaking(texture.source, texture.smooth)};
+    making_.push_back({next, startMaking(texture.source, texture.smooth)});
     return true;
 }
 
@@ -277,8 +295,31 @@ TextureId SdlWindow::createDeferredTexture(int width, int height, PixelSource so
         return Painter::createDeferredTexture(width, height, std::move(source), smooth);
     }
     TextureId id = nextTexture_++;
+    // Until the first frame the start-up has the cores to spare, and that frame draws most of
+    // what it made: the first few begin at once.
+    if (!drawn_ && making_.size() < kBegunBeforeFirstFrame) {
+        making_.push_back({id, startMaking(source, smooth)});
+    }
     textures_.emplace(id, KeptTexture{{}, std::move(source), smooth, nullptr});
     return id;
+}
+
+bool SdlWindow::updateTexture(TextureId texture, const Bitmap& pixels) {
+    auto found = textures_.find(texture);
+    if (found == textures_.end() || found->second.source || found->second.pixels.width != pixels.width ||
+        found->second.pixels.height != pixels.height ||
+        pixels.rgba.size() != found->second.pixels.rgba.size()) {
+        return false;
+    }
+    KeptTexture& kept = found->second;
+    kept.pixels.rgba = pixels.rgba;
+    if (kept.smooth) {
+        bleedColour(kept.pixels);
+    }
+    if (kept.gpu != nullptr) {
+        SDL_UpdateTexture(kept.gpu, nullptr, kept.pixels.rgba.data(), kept.pixels.width * 4);
+    }
+    return true;
 }
 
 void SdlWindow::destroyTexture(TextureId texture) {
@@ -374,6 +415,7 @@ void SdlWindow::draw(const FrameList& frame) {
     }
     render(frame);
     SDL_RenderPresent(renderer_);
+    drawn_ = true;
     lastFrame_.clearColor = frame.clearColor;
     lastFrame_.vertices = frame.vertices;
     lastFrame_.calls = frame.calls;

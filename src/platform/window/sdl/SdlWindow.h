@@ -27,6 +27,7 @@ public:
     // Painter
     TextureId createTexture(const Bitmap& pixels, bool smooth) override;
     TextureId createDeferredTexture(int width, int height, PixelSource source, bool smooth) override;
+    bool updateTexture(TextureId texture, const Bitmap& pixels) override;
     void destroyTexture(TextureId texture) override;
     bool prepareDeferred() override;
     void draw(const FrameList& frame) override;
@@ -65,8 +66,9 @@ private:
         bool smooth = false;
         SDL_Texture* gpu = nullptr;
     };
-    /// Pixels that a worker makes for a deferred texture, ready to be uploaded.
-    struct Preparing {
+    /// Pixels that a worker makes for a deferred texture, to be uploaded when drawn or when
+    /// a quiet frame finds them ready. Kept after the texture goes, until they are ready.
+    struct Making {
         TextureId id = 0;
         std::future<std::optional<Bitmap>> pixels;
     };
@@ -83,6 +85,8 @@ private:
     /// Makes the deferred textures among these on the GPU, their pixels made side by side.
     void uploadDeferred(const std::vector<TextureId>& ids);
     void uploadDeferred(std::span<const TextureId> ids);
+    /// The pixels that a worker makes for this texture, taken from `making_`; none when not.
+    std::future<std::optional<Bitmap>> takeMaking(TextureId id);
     /// Drops what the GPU holds: kept textures come back at once, deferred ones when drawn.
     void reuploadAll();
     void recreateTextures();
@@ -105,7 +109,8 @@ private:
     FrameList lastFrame_;  ///< Drawn again for a read-back, since SDL leaves the presented buffer undefined.
     std::vector<SDL_Vertex> scratch_;
     std::vector<TextureId> deferredScratch_;
-    std::optional<Preparing> preparing_;
+    std::vector<Making> making_;
+    bool drawn_ = false;  ///< A frame was drawn.
 };
 
 }  // namespace platform::sdl
