@@ -103,14 +103,22 @@ void RG_Root::createAssets() {
         *platform_.window, static_cast<float>(scaleFactor), services_->decoder.get());
     assets = services_->assets.get();
     if (!splash_.empty()) {
-        stage_->setOverlay(services_->assets->decodeTexture("splash", splash_));
+        stage_->setOverlay(picture("splash", splash_));
     }
+}
+
+// A start-up picture in PNG is decoded when it is first drawn; one in another format, now.
+platform::Texture RG_Root::picture(std::string_view name, std::span<const std::uint8_t> bytes) const {
+    auto& assets = *services_->assets;
+    std::optional<platform::Texture> deferred =
+        platform::deferredPicture(assets.painter(), bytes, assets.scaleFactor());
+    return deferred ? *deferred : assets.decodeTexture(name, bytes);
 }
 
 void RG_Root::onRootCreated() {
     // The bitmap font's glyph sheet is a region of the start-up atlas picture.
     auto& s = *services_;
-    s.atlasPicture = s.assets->decodeTexture("startup atlas", files_.atlasPicture);
+    s.atlasPicture = picture("startup atlas", files_.atlasPicture);
     const platform::TextureAtlas sheet(s.atlasPicture, files_.atlasXml);
     if (const platform::Texture* glyphs = sheet.find(files_.bitmapFontRegion)) {
         platform::registerFont("VerdanaBitmap",

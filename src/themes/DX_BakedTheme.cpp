@@ -94,13 +94,14 @@ void DX_BakedTheme::loadAtlases() {
     const float rootScale = static_cast<float>(RG_Root::scaleFactor);
     pAssets = std::make_unique<platform::AssetManager>(painter, rootScale, decoder_.get());
 
+    // The painter decodes a page when it is first drawn, or in a quiet frame before that.
     auto addAtlas = [&](const std::string& name, float scale) {
-        auto picture = decoder_->decode(required(path(files_.folder, name + ".png")));
+        auto picture =
+            platform::deferredPicture(painter, required(path(files_.folder, name + ".png")), scale);
         if (!picture) {
             throw std::runtime_error("cannot decode theme atlas " + name);
         }
-        platform::Texture texture = platform::Texture::fromBitmap(painter, *picture, scale);
-        pAssets->addTextureAtlas(name, texture, text(required(path(files_.folder, name + ".xml"))));
+        pAssets->addTextureAtlas(name, *picture, text(required(path(files_.folder, name + ".xml"))));
     };
     for (int i = 0; i < files_.backgroundAtlases; ++i) {
         addAtlas("back" + std::to_string(i), rootScale);

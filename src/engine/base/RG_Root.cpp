@@ -114,8 +114,9 @@ void RG_Root::displayFrame(std::int64_t nowMs) {
     platform::Animator::shared().advance(seconds);
     if (stage_) {
         stage_->advanceTime(seconds);
-        if (platform_.window != nullptr && rendering_) {
-            stage_->render(*platform_.window);
+        // A frame that draws nothing new gives its time to a picture that is not drawn yet.
+        if (platform_.window != nullptr && rendering_ && !stage_->render(*platform_.window)) {
+            platform_.window->prepareDeferred();
         }
     }
 }

@@ -173,6 +173,7 @@ private:
     void startScene();
     void onRootCreated();
     void createAssets();
+    platform::Texture picture(std::string_view name, std::span<const std::uint8_t> bytes) const;
     void setStageCapture();
     void createServices();
     void loadStartupAssets();

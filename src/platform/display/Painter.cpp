@@ -1,5 +1,7 @@
 #include "platform/display/Painter.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -29,6 +31,16 @@ bool operator==(const FrameList& a, const FrameList& b) {
         }
     }
     return true;
+}
+
+TextureId Painter::createDeferredTexture(int width, int height, PixelSource source, bool smooth) {
+    std::optional<Bitmap> pixels = source ? source() : std::nullopt;
+    if (!pixels || pixels->width != width || pixels->height != height) {
+        pixels = Bitmap{std::max(width, 0), std::max(height, 0), {}};
+        pixels->rgba.resize(static_cast<std::size_t>(pixels->width) *
+                            static_cast<std::size_t>(pixels->height) * 4);
+    }
+    return createTexture(*pixels, smooth);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -56,6 +58,11 @@ struct Bitmap {
     std::vector<std::uint8_t> rgba;
 };
 
+/// Makes a texture's pixels anew, as often as asked: by decoding bytes that stay in memory,
+/// so that nobody need keep a decoded copy. Empty when they cannot be made. It may be called
+/// on another thread than the one that made it.
+using PixelSource = std::function<std::optional<Bitmap>()>;
+
 /// The narrow surface that the display list draws through. The window implements it on
 /// the GPU; tests record what a frame would draw.
 class Painter {
@@ -65,7 +72,17 @@ public:
     /// Uploads pixels and answers the new texture's id (never 0). The painter keeps what it
     /// needs to bring the texture back after the GPU context is lost.
     virtual TextureId createTexture(const Bitmap& pixels, bool smooth) = 0;
+    /// A texture of `width` by `height` pixels that `source` makes. A painter may wait with
+    /// the pixels until the texture is first drawn, and make them again after a lost context
+    /// instead of keeping them; this one makes them at once, transparent when the source fails.
+    virtual TextureId createDeferredTexture(int width, int height, PixelSource source, bool smooth);
+    /// Replaces the pixels of a texture made from pixels with ones of the same size; false
+    /// when this painter cannot, and a new texture must be made instead.
+    virtual bool updateTexture(TextureId /*texture*/, const Bitmap& /*pixels*/) { return false; }
     virtual void destroyTexture(TextureId texture) = 0;
+    /// Makes the pixels of one deferred texture that is not drawn yet, or carries on with
+    /// that; for the frames in which nothing else is drawn. False when none is waiting.
+    virtual bool prepareDeferred() { return false; }
 
     /// Draws a whole frame and presents it.
     virtual void draw(const FrameList& frame) = 0;

@@ -30,6 +30,16 @@ Texture Texture::fromBitmap(Painter& painter, const Bitmap& pixels, float scale,
     return t;
 }
 
+Texture Texture::fromSource(Painter& painter, int width, int height, PixelSource source, float scale,
+                            bool smooth) {
+    Texture t;
+    t.source_ = std::make_shared<Source>(
+        painter, painter.createDeferredTexture(width, height, std::move(source), smooth), width, height);
+    t.scale_ = scale > 0 ? scale : 1;
+    t.region_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    return t;
+}
+
 Texture Texture::fromColor(Painter& painter, float width, float height, std::uint32_t argb, float scale) {
     Bitmap pixels;
     pixels.width = std::max(1, static_cast<int>(std::ceil(width * scale)));

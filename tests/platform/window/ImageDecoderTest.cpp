@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/window/ImageDecoding.h"
+#include "support/RecordingPainter.h"
 
 namespace platform {
 namespace {
@@ -31,6 +32,21 @@ TEST(ImageDecoder, RefusesWhatIsNoPicture) {
     EXPECT_FALSE(decoder->decode(truncated).has_value());
     EXPECT_FALSE(decoder->decode(garbage).has_value());
     EXPECT_FALSE(decoder->decode({}).has_value());
+}
+
+TEST(ImageDecoder, ADeferredPictureTakesItsSizeFromTheHeaderAndDecodesOnlyWhenAsked) {
+    RecordingPainter painter;
+    std::optional<Texture> picture = deferredPicture(painter, kTwoPixels, 2);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->region(), (Rect{0, 0, 2, 1}));
+    EXPECT_FLOAT_EQ(picture->width(), 1);
+    // This painter makes the pixels at once, through the source.
+    EXPECT_EQ(painter.lastBitmap.rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+
+    std::vector<std::uint8_t> truncated(kTwoPixels.begin(), kTwoPixels.begin() + 20);
+    const std::vector<std::uint8_t> garbage = {'G', 'I', 'F', '?', 0, 1, 2};
+    EXPECT_FALSE(deferredPicture(painter, truncated).has_value());
+    EXPECT_FALSE(deferredPicture(painter, garbage).has_value());
 }
 
 }  // namespace

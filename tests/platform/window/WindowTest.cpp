@@ -217,6 +217,45 @@ TEST_F(WindowTest, TexturesComeBackAfterTheContextIsLost) {
     EXPECT_EQ(pixel(window->captureBackBuffer(), 75, 25), 0x00FF00u);
 }
 
+TEST_F(WindowTest, ADeferredTextureIsMadeWhenFirstDrawnAndAgainAfterALostContext) {
+    auto window = open();
+    ASSERT_TRUE(window->tryProfile("extended baseline"));
+    // Before the first frame a few would begin at once.
+    window->draw(FrameList{});
+    int made = 0;
+    const PixelSource source = [&made] {
+        ++made;
+        return std::optional<Bitmap>(checker());
+    };
+    TextureId drawn = window->createDeferredTexture(4, 4, source, false);
+    TextureId waiting = window->createDeferredTexture(4, 4, source, false);
+    TextureId failing = window->createDeferredTexture(
+        4, 4, [] { return std::optional<Bitmap>(); }, false);
+    EXPECT_EQ(made, 0);
+
+    FrameList frame;
+    addQuad(frame, {0, 0, 100, 100}, kWhite, drawn);
+    addQuad(frame, {100, 0, 100, 100}, kWhite, failing);
+    frame.clearColor = kGrey;
+    window->draw(frame);
+    EXPECT_EQ(made, 1);
+    Bitmap shot = window->captureBackBuffer();
+    EXPECT_EQ(pixel(shot, 75, 25), 0x00FF00u);
+    EXPECT_EQ(pixel(shot, 150, 50), 0x404040u) << "a source that fails draws nothing";
+
+    window->simulateContextLoss();
+    window->pumpEvents();
+    window->draw(frame);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(pixel(window->captureBackBuffer(), 25, 75), 0x0000FFu);
+
+    // Quiet frames make the one left, the texture that was not drawn yet, in the background.
+    while (window->prepareDeferred()) {
+    }
+    EXPECT_EQ(made, 3);
+    window->destroyTexture(waiting);
+}
+
 TEST_F(WindowTest, AnUnknownProfileIsUnsupportedAndLeavesNoPainter) {
     auto window = open();
     ASSERT_TRUE(window->tryProfile("baseline"));

@@ -169,11 +169,13 @@ SdlAudio::SdlAudio(MainThreadQueue& queue) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }
+    // Stopping SDL's audio waits for its device watcher, which first sleeps a tenth of a
+    // second: when no device opens, that waits until the audio goes, not at the start.
+    subsystem_ = true;
     Mix_Init(MIX_INIT_OGG);  // Without it WAV still plays.
     if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(kChannels);
@@ -188,6 +190,8 @@ SdlAudio::~SdlAudio() {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
         Mix_Quit();
+    }
+    if (subsystem_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     openMixer.reset();

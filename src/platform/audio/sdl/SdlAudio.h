@@ -33,6 +33,7 @@ public:
 
 private:
     std::shared_ptr<Mixer> mixer_;
+    bool subsystem_ = false;  ///< SDL's audio is started, whether or not a device opened.
 };
 
 }  // namespace platform

@@ -166,8 +166,12 @@ struct SystemFont::State {
     void upload() {
         for (Page& page : pages) {
             if (page.dirty) {
-                // Text already laid out keeps the page it was made with, which holds its glyphs.
-                page.texture = Texture::fromBitmap(painter, page.pixels, 1, true);
+                // Glyphs are only ever added to a page, so text laid out before finds its own
+                // where they were. Where the painter cannot replace the pixels, that text
+                // keeps the texture it was made with.
+                if (!page.texture.valid() || !painter.updateTexture(page.texture.id(), page.pixels)) {
+                    page.texture = Texture::fromBitmap(painter, page.pixels, 1, true);
+                }
                 page.dirty = false;
             }
         }

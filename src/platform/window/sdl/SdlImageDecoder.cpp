@@ -51,6 +51,10 @@ public:
 }  // namespace
 
 std::unique_ptr<ImageDecoder> makeImageDecoder() {
+    // The image library readies a format on its first use. Done once here, before the first
+    // decoder exists, decoders on several threads only ever read that it is ready.
+    static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    static_cast<void>(ready);
     return std::make_unique<SdlImageDecoder>();
 }
 

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 
 #include "platform/window/sdl/SdlWindow.h"
@@ -15,12 +17,12 @@ SDL_Color colorOf(std::uint32_t argb) {
 
 /// Gives each fully transparent texel the average colour of its visible neighbours, so that
 /// bilinear filtering at the edge of a shape blends towards the shape's own colour instead
-/// of towards the black that transparent texels usually carry. Alpha stays as it is.
-Bitmap bleedColour(const Bitmap& source) {
-    Bitmap out = source;
-    const int w = source.width;
-    const int h = source.height;
-    const std::uint8_t* in = source.rgba.data();
+/// of towards the black that transparent texels usually carry. Alpha stays as it is, and only
+/// visible texels are read, so the pixels can be changed in place.
+void bleedColour(Bitmap& pixels) {
+    const int w = pixels.width;
+    const int h = pixels.height;
+    std::uint8_t* in = pixels.rgba.data();
     // Rows without a visible texel: a row between two such rows has nothing to bleed from,
     // which spares the scan of the padding that atlas pages carry.
     std::vector<bool> rowShows(static_cast<std::size_t>(std::max(h, 0)), false);
@@ -59,12 +61,26 @@ Bitmap bleedColour(const Bitmap& source) {
             }
             if (count > 0) {
                 for (int c = 0; c < 3; ++c) {
-                    out.rgba[at + c] = static_cast<std::uint8_t>(sum[c] / count);
+                    in[at + c] = static_cast<std::uint8_t>(sum[c] / count);
                 }
             }
         }
     }
-    return out;
+}
+
+// A deferred texture's pixels as they are uploaded; run on a worker.
+std::optional<Bitmap> makePixels(const PixelSource& source, bool smooth) {
+    std::optional<Bitmap> pixels = source();
+    if (pixels && smooth) {
+        bleedColour(*pixels);
+    }
+    return pixels;
+}
+
+// On a worker, or, `here`, on the thread that waits for the result.
+std::future<std::optional<Bitmap>> startMaking(PixelSource source, bool smooth, bool here = false) {
+    return std::async(here ? std::launch::deferred : std::launch::async,
+                      [source = std::move(source), smooth] { return makePixels(source, smooth); });
 }
 
 /// A clip rectangle in whole device pixels; edges round to the nearest pixel line.
@@ -75,6 +91,12 @@ SDL_Rect pixelRect(const Rect& r) {
     int bottom = static_cast<int>(std::lround(r.bottom()));
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
+
+// How many deferred textures a frame makes side by side: each holds a decoded page or two
+// until it is uploaded, while the pages it replaces may still be on the GPU.
+constexpr std::size_t kMadeTogether = 2;
+// How many begin at once before the first frame, when the GPU holds next to nothing.
+constexpr std::size_t kBegunBeforeFirstFrame = 4;
 
 bool sameName(const char* a, std::string_view b) {
     return a != nullptr && std::string_view(a) == b;
@@ -122,9 +144,7 @@ bool SdlWindow::tryProfile(std::string_view profile) {
         return false;
     }
     profile_ = std::string(wanted->name);
-    for (auto& [id, texture] : textures_) {
-        texture.gpu = upload(texture);
-    }
+    reuploadAll();
     refit();
     return true;
 }
@@ -143,31 +163,115 @@ void SdlWindow::dropRenderer() {
     profile_.clear();
 }
 
-SDL_Texture* SdlWindow::upload(const KeptTexture& texture) {
-    if (renderer_ == nullptr || texture.pixels.width <= 0 || texture.pixels.height <= 0) {
+SDL_Texture* SdlWindow::upload(const Bitmap& pixels, bool smooth) {
+    if (renderer_ == nullptr || pixels.width <= 0 || pixels.height <= 0) {
         return nullptr;
     }
     SDL_Texture* gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         texture.pixels.width, texture.pixels.height);
+                                         pixels.width, pixels.height);
     if (gpu == nullptr) {
         return nullptr;
     }
-    SDL_UpdateTexture(gpu, nullptr, texture.pixels.rgba.data(), texture.pixels.width * 4);
-    SDL_SetTextureScaleMode(gpu, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_UpdateTexture(gpu, nullptr, pixels.rgba.data(), pixels.width * 4);
+    SDL_SetTextureScaleMode(gpu, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return gpu;
+}
+
+void SdlWindow::reuploadAll() {
+    for (auto& [id, texture] : textures_) {
+        if (texture.gpu != nullptr) {
+            SDL_DestroyTexture(texture.gpu);
+        }
+        texture.gpu = texture.source ? nullptr : upload(texture.pixels, texture.smooth);
+    }
 }
 
 void SdlWindow::recreateTextures() {
     if (renderer_ == nullptr) {
         return;
     }
-    for (auto& [id, texture] : textures_) {
-        if (texture.gpu != nullptr) {
-            SDL_DestroyTexture(texture.gpu);
-        }
-        texture.gpu = upload(texture);
-    }
+    reuploadAll();
     ++contextRestores_;
+}
+
+void SdlWindow::uploadDeferred(const std::vector<TextureId>& ids) {
+    for (std::size_t first = 0; first < ids.size(); first += kMadeTogether) {
+        uploadDeferred(std::span(ids).subspan(first, std::min(kMadeTogether, ids.size() - first)));
+    }
+}
+
+void SdlWindow::uploadDeferred(std::span<const TextureId> ids) {
+    std::vector<std::future<std::optional<Bitmap>>> made;
+    made.reserve(ids.size());
+    bool madeHere = false;
+    for (TextureId id : ids) {
+        std::future<std::optional<Bitmap>> pixels = takeMaking(id);
+        if (!pixels.valid()) {
+            // One is made here while the workers make the others.
+            const KeptTexture& texture = textures_.at(id);
+            pixels = startMaking(texture.source, texture.smooth, !madeHere);
+            madeHere = true;
+        }
+        made.push_back(std::move(pixels));
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        std::optional<Bitmap> pixels = made[i].get();
+        KeptTexture& texture = textures_.at(ids[i]);
+        texture.gpu = pixels ? upload(*pixels, texture.smooth) : nullptr;
+        // A source that fails once fails again, and a texture the GPU refused is refused
+        // again this frame: rather than decoding either anew each frame, the texture keeps
+        // what there is, as a texture made from pixels does.
+        if (texture.gpu == nullptr) {
+            texture.pixels = pixels ? std::move(*pixels) : Bitmap{};
+            texture.source = nullptr;
+        }
+    }
+}
+
+std::future<std::optional<Bitmap>> SdlWindow::takeMaking(TextureId id) {
+    auto found = std::find_if(making_.begin(), making_.end(), [id](const Making& m) { return m.id == id; });
+    if (found == making_.end()) {
+        return {};
+    }
+    std::future<std::optional<Bitmap>> pixels = std::move(found->pixels);
+    making_.erase(found);
+    return pixels;
+}
+
+bool SdlWindow::prepareDeferred() {
+    if (renderer_ == nullptr) {
+        return false;
+    }
+    for (const Making& m : making_) {
+        if (m.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            continue;
+        }
+        // Destroyed meanwhile, or drawn and so uploaded already: the pixels go unused.
+        const TextureId id = m.id;
+        auto found = textures_.find(id);
+        if (found != textures_.end() && found->second.gpu == nullptr && found->second.source) {
+            uploadDeferred(std::span(&id, 1));
+        } else {
+            takeMaking(id);
+        }
+        return true;
+    }
+    if (!making_.empty()) {
+        return true;
+    }
+    // The oldest first: a theme makes its pages in the order it needs them.
+    TextureId next = 0;
+    for (const auto& [id, texture] : textures_) {
+        if (texture.gpu == nullptr && texture.source && (next == 0 || id < next)) {
+            next = id;
+        }
+    }
+    if (next == 0) {
+        return false;
+    }
+    const KeptTexture& texture = textures_.at(next);
+    making_.push_back({next, startMaking(texture.source, texture.smooth)});
+    return true;
 }
 
 TextureId SdlWindow::createTexture(const Bitmap& pixels, bool smooth) {
@@ -176,11 +280,46 @@ TextureId SdlWindow::createTexture(const Bitmap& pixels, bool smooth) {
     if (pixels.rgba.size() != expected) {
         throw std::invalid_argument("A bitmap's pixels do not match its size.");
     }
-    KeptTexture kept{smooth ? bleedColour(pixels) : pixels, smooth, nullptr};
-    kept.gpu = upload(kept);
+    KeptTexture kept{pixels, {}, smooth, nullptr};
+    if (smooth) {
+        bleedColour(kept.pixels);
+    }
+    kept.gpu = upload(kept.pixels, smooth);
     TextureId id = nextTexture_++;
     textures_.emplace(id, std::move(kept));
     return id;
+}
+
+TextureId SdlWindow::createDeferredTexture(int width, int height, PixelSource source, bool smooth) {
+    if (!source) {
+        return Painter::createDeferredTexture(width, height, std::move(source), smooth);
+    }
+    TextureId id = nextTexture_++;
+    // Until the first frame the start-up has the cores to spare, and that frame draws most of
+    // what it made: the first few begin at once.
+    if (!drawn_ && making_.size() < kBegunBeforeFirstFrame) {
+        making_.push_back({id, startMaking(source, smooth)});
+    }
+    textures_.emplace(id, KeptTexture{{}, std::move(source), smooth, nullptr});
+    return id;
+}
+
+bool SdlWindow::updateTexture(TextureId texture, const Bitmap& pixels) {
+    auto found = textures_.find(texture);
+    if (found == textures_.end() || found->second.source || found->second.pixels.width != pixels.width ||
+        found->second.pixels.height != pixels.height ||
+        pixels.rgba.size() != found->second.pixels.rgba.size()) {
+        return false;
+    }
+    KeptTexture& kept = found->second;
+    kept.pixels.rgba = pixels.rgba;
+    if (kept.smooth) {
+        bleedColour(kept.pixels);
+    }
+    if (kept.gpu != nullptr) {
+        SDL_UpdateTexture(kept.gpu, nullptr, kept.pixels.rgba.data(), kept.pixels.width * 4);
+    }
+    return true;
 }
 
 void SdlWindow::destroyTexture(TextureId texture) {
@@ -213,6 +352,19 @@ int SdlWindow::outputHeight() const {
 }
 
 void SdlWindow::render(const FrameList& frame) {
+    deferredScratch_.clear();
+    for (const DrawCall& call : frame.calls) {
+        auto found = textures_.find(call.texture);
+        if (found != textures_.end() && found->second.gpu == nullptr && found->second.source &&
+            std::find(deferredScratch_.begin(), deferredScratch_.end(), call.texture) ==
+                deferredScratch_.end()) {
+            deferredScratch_.push_back(call.texture);
+        }
+    }
+    if (!deferredScratch_.empty()) {
+        uploadDeferred(deferredScratch_);
+    }
+
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color clear = colorOf(frame.clearColor);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -263,6 +415,7 @@ void SdlWindow::draw(const FrameList& frame) {
     }
     render(frame);
     SDL_RenderPresent(renderer_);
+    drawn_ = true;
     lastFrame_.clearColor = frame.clearColor;
     lastFrame_.vertices = frame.vertices;
     lastFrame_.calls = frame.calls;

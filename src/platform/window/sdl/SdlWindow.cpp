@@ -1,10 +1,22 @@
 #include "platform/window/sdl/SdlWindow.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 namespace platform {
 
+namespace {
+// The C library's own first threshold.
+constexpr int kMappedAllocation = 128 * 1024;
+}  // namespace
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    // Pictures come and go in buffers of megabytes: decoded pages on their way to the GPU.
+    // Once such a buffer is freed the C library would raise its threshold for mapping them
+    // apart and keep the later ones on its heap, which it seldom gives back; at a fixed
+    // threshold each goes back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, kMappedAllocation);
     return std::make_unique<sdl::SdlWindow>(options);
 }
 

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +26,10 @@ public:
 
     // Painter
     TextureId createTexture(const Bitmap& pixels, bool smooth) override;
+    TextureId createDeferredTexture(int width, int height, PixelSource source, bool smooth) override;
+    bool updateTexture(TextureId texture, const Bitmap& pixels) override;
     void destroyTexture(TextureId texture) override;
+    bool prepareDeferred() override;
     void draw(const FrameList& frame) override;
     int outputWidth() const override;
     int outputHeight() const override;
@@ -52,10 +58,19 @@ public:
     void simulateContextLoss() override;
 
 private:
+    /// A texture's pixels are kept to bring it back after a lost context, unless it has a
+    /// source that makes them again; such a texture is made on the GPU when first drawn.
     struct KeptTexture {
-        Bitmap pixels;  ///< Kept to bring the texture back after a lost context.
+        Bitmap pixels;
+        PixelSource source;
         bool smooth = false;
         SDL_Texture* gpu = nullptr;
+    };
+    /// Pixels that a worker makes for a deferred texture, to be uploaded when drawn or when
+    /// a quiet frame finds them ready. Kept after the texture goes, until they are ready.
+    struct Making {
+        TextureId id = 0;
+        std::future<std::optional<Bitmap>> pixels;
     };
 
     void handle(const SDL_Event& event);
@@ -66,7 +81,14 @@ private:
     Point deviceFromWindow(float x, float y) const;
     void refit();
 
-    SDL_Texture* upload(const KeptTexture& texture);
+    SDL_Texture* upload(const Bitmap& pixels, bool smooth);
+    /// Makes the deferred textures among these on the GPU, their pixels made side by side.
+    void uploadDeferred(const std::vector<TextureId>& ids);
+    void uploadDeferred(std::span<const TextureId> ids);
+    /// The pixels that a worker makes for this texture, taken from `making_`; none when not.
+    std::future<std::optional<Bitmap>> takeMaking(TextureId id);
+    /// Drops what the GPU holds: kept textures come back at once, deferred ones when drawn.
+    void reuploadAll();
     void recreateTextures();
     void dropRenderer();
     void render(const FrameList& frame);
@@ -86,6 +108,9 @@ private:
     int contextRestores_ = 0;
     FrameList lastFrame_;  ///< Drawn again for a read-back, since SDL leaves the presented buffer undefined.
     std::vector<SDL_Vertex> scratch_;
+    std::vector<TextureId> deferredScratch_;
+    std::vector<Making> making_;
+    bool drawn_ = false;  ///< A frame was drawn.
 };
 
 }  // namespace platform::sdl
