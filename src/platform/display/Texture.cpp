@@ -35,6 +35,7 @@ Texture Texture::fromSource(Painter& painter, int width, int height, PixelSource
     Texture t;
     t.source_ = std::make_shared<Source>(
         painter, painter.createDeferredTexture(width, height, std::move(source), smooth), width, height);
+    t.id_ = t.source_->id;
     t.scale_ = scale > 0 ? scale : 1;
     t.region_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     return t;
