@@ -14,6 +14,11 @@ struct JoinCase {
     Step step;
 };
 
+// Names each case in the test list by what it is about, not by its bytes.
+void PrintTo(const JoinCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class JoinDecision : public testing::TestWithParam<JoinCase> {};
 
 TEST_P(JoinDecision, TheFirstRuleThatAppliesDecides) {

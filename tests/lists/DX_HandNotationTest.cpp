@@ -14,6 +14,11 @@ struct Case {
     DX_HandNotation shown;
 };
 
+// Names each case in the test list by its codes, not by its bytes.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << "tag " << c.winningTag << ", jackpot " << c.jpBonus;
+}
+
 class HandNotation : public testing::TestWithParam<Case> {};
 
 TEST_P(HandNotation, ReadsAsTheCatalogueWritesIt) {
