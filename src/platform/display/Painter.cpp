@@ -33,6 +33,8 @@ bool operator==(const FrameList& a, const FrameList& b) {
     return true;
 }
 
+// By value, as the painters that keep the source take it; this one only calls it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 TextureId Painter::createDeferredTexture(int width, int height, PixelSource source, bool smooth) {
     std::optional<Bitmap> pixels = source ? source() : std::nullopt;
     if (!pixels || pixels->width != width || pixels->height != height) {
