@@ -84,10 +84,10 @@ void Button::onTouch(Event& event) {
             }
             break;
         case TouchPhase::Began:
-            if (!touchId_) {
-                touchId_ = touch->id;
-                setState(ButtonState::Down);
-            }
+            // The latest touch takes the button: one that came before it may never end where
+            // the platform lost its release, and must not keep the button from every other.
+            touchId_ = touch->id;
+            setState(ButtonState::Down);
             break;
         case TouchPhase::Moved:
             if (touchId_ == touch->id) {

@@ -141,6 +141,14 @@ TEST_F(Input, AButtonTriggersOnlyForATouchThatBeginsAndEndsOverIt) {
     stage.touchEnded(0, device(110, 110));
     EXPECT_EQ(triggered, 1);
 
+    // A finger whose release never came does not hold the button against the next touch.
+    stage.touchBegan(1, device(110, 110));
+    stage.touchBegan(0, device(112, 110));
+    stage.touchEnded(0, device(112, 110));
+    EXPECT_EQ(triggered, 2);
+    stage.touchEnded(1, device(110, 110));
+    EXPECT_EQ(triggered, 2) << "the earlier touch no longer counts";
+
     stage.mouseHover(device(300, 200));
     EXPECT_EQ(button.state(), ButtonState::Up);
     stage.mouseHover(device(105, 105));
@@ -151,7 +159,7 @@ TEST_F(Input, AButtonTriggersOnlyForATouchThatBeginsAndEndsOverIt) {
     button.setEnabled(false);
     EXPECT_EQ(button.state(), ButtonState::Disabled);
     tap(110, 110);
-    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(triggered, 2);
 }
 
 TEST_F(Input, KeysGoToTheFocusedObjectAndBubbleToTheStage) {
