@@ -20,25 +20,23 @@ struct Texture::Source {
     ~Source() { painter->destroyTexture(id); }
 };
 
-Texture Texture::fromBitmap(Painter& painter, const Bitmap& pixels, float scale, bool smooth) {
+Texture Texture::whole(Painter& painter, TextureId id, int width, int height, float scale) {
     Texture t;
-    t.source_ =
-        std::make_shared<Source>(painter, painter.createTexture(pixels, smooth), pixels.width, pixels.height);
-    t.id_ = t.source_->id;
+    t.source_ = std::make_shared<Source>(painter, id, width, height);
+    t.id_ = id;
     t.scale_ = scale > 0 ? scale : 1;
-    t.region_ = {0, 0, static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    t.region_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     return t;
+}
+
+Texture Texture::fromBitmap(Painter& painter, const Bitmap& pixels, float scale, bool smooth) {
+    return whole(painter, painter.createTexture(pixels, smooth), pixels.width, pixels.height, scale);
 }
 
 Texture Texture::fromSource(Painter& painter, int width, int height, PixelSource source, float scale,
                             bool smooth) {
-    Texture t;
-    t.source_ = std::make_shared<Source>(
-        painter, painter.createDeferredTexture(width, height, std::move(source), smooth), width, height);
-    t.id_ = t.source_->id;
-    t.scale_ = scale > 0 ? scale : 1;
-    t.region_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-    return t;
+    return whole(painter, painter.createDeferredTexture(width, height, std::move(source), smooth), width,
+                 height, scale);
 }
 
 Texture Texture::fromColor(Painter& painter, float width, float height, std::uint32_t argb, float scale) {

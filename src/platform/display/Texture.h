@@ -61,6 +61,9 @@ public:
 
 private:
     struct Source;
+    /// The whole of the painter texture `id`, which the new texture then owns.
+    static Texture whole(Painter& painter, TextureId id, int width, int height, float scale);
+
     std::shared_ptr<Source> source_;
     TextureId id_ = 0;  ///< The source's, kept here for the display list's every frame.
     float scale_ = 1;
