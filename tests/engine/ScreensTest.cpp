@@ -77,6 +77,15 @@ TEST(Views, ShowWithoutAnimationReachesTheShownLookAtOnce) {
     EXPECT_EQ(panel.y(), 20);
     EXPECT_EQ(panel.alpha(), 1);
     EXPECT_EQ(panel.scaleX(), 1);
+
+    // And again after a hide: each jump reaches its end look, not only the first.
+    platform::Sprite holder;
+    holder.addChild(panel);
+    panel.hide();
+    EXPECT_EQ(panel.scaleX(), 0.75F);
+    panel.show(300, 300);
+    EXPECT_EQ(panel.alpha(), 1);
+    EXPECT_EQ(panel.scaleX(), 1);
 }
 
 TEST(Views, HideOffTheDisplayOnlyTraces) {

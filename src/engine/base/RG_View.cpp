@@ -22,6 +22,14 @@ void playFromStart(const std::shared_ptr<platform::Timeline>& timeline) {
     }
     timeline->restart();
 }
+
+// From the start, so that a timeline that already ran to its end (the show before the last
+// hide, say) puts its end look on the view once more.
+void jumpToEnd(platform::Timeline& timeline) {
+    timeline.seek(0);
+    timeline.jumpToEnd();
+    timeline.pause();
+}
 }  // namespace
 
 RG_View::RG_View(std::any model, std::any controller)
@@ -68,8 +76,7 @@ void RG_View::show(float /*x*/, float /*y*/, bool animate) {
         playFromStart(timeline);
         return;
     }
-    timeline->jumpToEnd();
-    timeline->pause();
+    jumpToEnd(*timeline);
     onShowStartHandler();
     onShowCompleteHandler();
 }
@@ -84,8 +91,7 @@ void RG_View::hide(bool animate) {
         playFromStart(timeline);
         return;
     }
-    timeline->jumpToEnd();
-    timeline->pause();
+    jumpToEnd(*timeline);
     onHideStartHandler();
     onHideCompleteHandler();
 }
