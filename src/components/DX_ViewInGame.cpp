@@ -398,6 +398,7 @@ void DX_ViewInGame::update(std::uint32_t /*elapsed*/) {}
 
 void DX_ViewInGame::onShowStartHandler() {
     RG_Component::onShowStartHandler();
+    endInterruptedRound();
     hideUnusedCards();
     controller_.resetCardsUpdate();
     updateAll();
@@ -416,6 +417,7 @@ void DX_ViewInGame::onHideCompleteHandler() {
     // Whatever of a round's presentation was under way stops here: the table may be left for
     // the login screen in the middle of it, and nothing of it may reach the next login.
     stopPresentation();
+    endInterruptedRound();
     RG_Component::onHideCompleteHandler();
     setToHiddenPosition();
     controller_.resetCardsUpdate();

@@ -167,6 +167,7 @@ private:
     void cleanRounds();
     void enqueue(const std::shared_ptr<platform::Timeline>& piece);
     void stopPresentation();
+    void endInterruptedRound();
     void playSound(const std::string& id, std::int32_t loops = 1);
     void stopSound(const std::string& id);
 

@@ -456,6 +456,15 @@ void DX_ViewInGame::cleanRounds() {
     }
 }
 
+// A round whose result the player left for another view, or that ended while the table was not
+// listening, ends as every round does: its winnings are credited and the table takes the next
+// bet. Dealt again instead, its nine cards would keep the table busy for good.
+void DX_ViewInGame::endInterruptedRound() {
+    if (model_.isEndOfRound() && !presenting_) {
+        cleanRounds();
+    }
+}
+
 void DX_ViewInGame::stopPresentation() {
     if (!presenting_) {
         return;

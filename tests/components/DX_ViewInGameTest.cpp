@@ -210,6 +210,61 @@ TEST_F(GameTable, LeavingTheTableMidPresentationLeavesNothingBehind) {
     EXPECT_EQ(view->accountBalance().number(), mvc.modelUser.gameCredit());
 }
 
+// Another view is chosen while the result waits for its tap, as the menu allows when the result
+// began before the screen had finished coming in; or the round ends while the table is away.
+TEST_F(GameTable, ARoundLeftBeforeItsResultEndedIsPaidAndTheTableTakesTheNextBet) {
+    for (const bool endsWhileAway : {false, true}) {
+        SCOPED_TRACE(endsWhileAway ? "the round ends while the table is away"
+                                   : "the table is left at the tap");
+        game().setWinningHandBonuses({250, 1, 2, 3, 5, 7, 50, 120, 200, 500});
+        const std::int64_t before = mvc.modelUser.gameCredit();
+        dealOut(2, 250);
+        if (endsWhileAway) {
+            view->removeListeners();
+            view->hide();
+            endRound();
+        } else {
+            endRound();
+            stage.step(1.8);
+            ASSERT_TRUE(view->waitingForTap());
+            view->hide();
+            view->removeListeners();
+        }
+        stage.step(1);
+        stage.layers.layerMiddle().addChild(*view);  // as the screen puts it back
+        view->addListeners();
+        view->show();
+        stage.step(1);
+        EXPECT_EQ(mvc.modelUser.gameCredit(), before + 2500);
+        EXPECT_EQ(view->accountBalance().number(), before + 2500);
+        EXPECT_FALSE(view->isBusy());
+        EXPECT_EQ(model().numOfBet(), 0);
+        EXPECT_TRUE(model().nextCardSet().empty());
+        const std::size_t sent = request.bets.size();
+        {
+            const auto& c = table_layout::BET_BUTTON;
+            for (const auto* hit = stage.stage.hitTestStage({c.x + c.width / 2, 30 + c.y + c.height / 2});
+                 hit; hit = hit->parent())
+                fprintf(stderr, "DBG %s\n", typeid(*hit).name());
+            {
+                auto b = view->buttonBet().bounds(&stage.stage);
+                fprintf(stderr, "DBG box %f %f %f %f scale %f tap %f %f\n", b.x, b.y, b.width, b.height,
+                        view->scaleX(), c.x + c.width / 2, 30 + c.y + c.height / 2);
+            }
+            fprintf(stderr, "DBG en %d busy %d parent %p touchable %d btn touch %d btn vis %d\n",
+                    view->buttonBet().enabled(), view->isBusy(), (void*)view->parent(), view->touchable(),
+                    view->buttonBet().touchable(), view->buttonBet().visible());
+        }
+        tapBet();
+        EXPECT_EQ(request.bets.size(), sent + 1);
+        reply(1, 3);
+        stage.step(0.4);
+        EXPECT_FALSE(view->isBusy());
+        game().cleanup();
+        stage.step(1);
+    }
+}
+
 TEST_F(GameTable, ShowingTheTableAgainDealsTheRoundFromTheModel) {
     tapBet();
     reply(1, 3);
