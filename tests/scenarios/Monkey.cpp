@@ -30,6 +30,7 @@
 #include "platform/display/Input.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "platform/tween/Timeline.h"
 #include "scenarios/Player.h"
 #include "screens/DX_ScreenMain.h"
 #include "tools/DX_Messages.h"
@@ -58,6 +59,9 @@ constexpr const char* kWrongPassword = "(KODE ERROR : 3)";
 // A recovery that has not reached a table after this long on the client's clock is stuck.
 // It covers a stalled call's 55 s time-out, a login and the way to a table, twice over.
 constexpr std::int64_t kRecoveryBoundMs = 6 * 60 * 1000;
+// A big win counts its prize for a second per 300 credits, which can take many minutes: while a
+// result's presentation runs, the bound is that much further off, up to this far.
+constexpr std::int64_t kLongestRecoveryMs = 30 * 60 * 1000;
 
 constexpr std::size_t kRecentInputs = 40;
 
@@ -157,6 +161,26 @@ DX_ViewInGame* gameTableShown() {
     auto* table = dynamic_cast<DX_ViewInGame*>(main->view(DX_MenubarMenu::NAME_IN_GAME));
     const bool current = table != nullptr && RG_Root::MVC->modelComponent.currentComponent() == table;
     return current && onScreen(*table) ? table : nullptr;
+}
+
+// The round as the table holds it, and what the table does with it: for a trace and a report.
+std::string roundState() {
+    DX_ScreenMain* main = mainScreen();
+    auto* table =
+        main != nullptr ? dynamic_cast<DX_ViewInGame*>(main->view(DX_MenubarMenu::NAME_IN_GAME)) : nullptr;
+    if (table == nullptr || RG_Root::MVC == nullptr) {
+        return "no table";
+    }
+    const DX_ModelGame& game = RG_Root::MVC->modelGame;
+    std::ostringstream out;
+    out << "step " << game.handStep() << ", " << game.numOfBet() << " bets"
+        << (game.isLastBet() ? " and the deal" : "") << ", " << game.nextCardSet().size() << " cards"
+        << (game.isEndOfRound() ? ", round over" : "") << ", tag " << game.winningTag()
+        << (table->isBusy() ? ", table busy" : "") << (table->waitingForTap() ? ", waiting for a tap" : "");
+    if (const std::shared_ptr<platform::Timeline>& queue = game.animation; queue && queue->isActive()) {
+        out << ", presenting at " << queue->time() << " s of " << queue->duration() << " s";
+    }
+    return out.str();
 }
 
 bool dialogShown(const RG_Confirmation* dialog) {
@@ -534,6 +558,7 @@ void Monkey::recover() {
     note("recovery begins");
     recovering_ = true;
     const std::int64_t start = time_.now;
+    std::int64_t deadline = start + kRecoveryBoundMs;
     std::size_t actions = 0;
     while (run_.fault.empty()) {
         if (patientMove(false)) {
@@ -542,7 +567,9 @@ void Monkey::recover() {
             break;
         }
         ++actions;
-        if (time_.now - start > kRecoveryBoundMs) {
+        deadline = std::min(std::max(deadline, time_.now + presentationLeftMs() + kRecoveryBoundMs),
+                            start + kLongestRecoveryMs);
+        if (time_.now > deadline) {
             std::ostringstream state;
             state << "stuck: no table takes a bet after " << actions << " recovery actions and "
                   << (time_.now - start) / 1000 << " s; screen \"" << RG_Root::screenManager->currentAlias()
@@ -564,11 +591,24 @@ void Monkey::recover() {
                       << (menu.onTween ? " and sliding" : "") << " at x " << menu.x() << ", alpha "
                       << menu.alpha() << (menu.visible() ? "" : ", unseen");
             }
+            state << "; " << roundState();
             fail(state.str());
         }
     }
     recovering_ = false;
     note("recovery ends");
+}
+
+// How long the round's presentation on the table still runs, if one is under way.
+std::int64_t Monkey::presentationLeftMs() const {
+    if (RG_Root::MVC == nullptr || gameTableShown() == nullptr) {
+        return 0;
+    }
+    const std::shared_ptr<platform::Timeline>& queue = RG_Root::MVC->modelGame.animation;
+    if (!queue || !queue->isActive()) {
+        return 0;
+    }
+    return static_cast<std::int64_t>((queue->duration() - queue->time()) * 1000);
 }
 
 // One move of a patient player towards a table that takes a bet; true once one does. A
@@ -796,7 +836,7 @@ void Monkey::note(const std::string& what) {
     if (trace_) {
         const std::string screen =
             RG_Root::screenManager != nullptr ? RG_Root::screenManager->currentAlias() : "";
-        std::fprintf(stderr, "%s  [%s]\n", recent_.back().c_str(), screen.c_str());
+        std::fprintf(stderr, "%s  [%s; %s]\n", recent_.back().c_str(), screen.c_str(), roundState().c_str());
     }
     if (recent_.size() > kRecentInputs) {
         recent_.pop_front();

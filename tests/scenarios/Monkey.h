@@ -79,6 +79,7 @@ private:
     /// Plays on, calmly, until a table takes a bet; a fault when none does in time.
     void recover();
     bool patientMove(bool plays);
+    std::int64_t presentationLeftMs() const;
     void logIn();
     void chooseTable();
 
