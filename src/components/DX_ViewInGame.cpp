@@ -347,6 +347,11 @@ void DX_ViewInGame::addListeners() {
         button->setEnabled(true);
     }
     addButtonListeners();
+    // The main screen attaches the menubar and then its view when its show completes, which
+    // can be after a result has begun: the menubar stays off until the round's clean-up.
+    if (presenting_ && menubar_ != nullptr) {
+        menubar_->removeListeners();
+    }
 }
 
 void DX_ViewInGame::removeListeners() {

@@ -210,6 +210,25 @@ TEST_F(GameTable, LeavingTheTableMidPresentationLeavesNothingBehind) {
     EXPECT_EQ(view->accountBalance().number(), mvc.modelUser.gameCredit());
 }
 
+TEST_F(GameTable, TheMenubarStaysOffWhileAResultIsShownThoughTheScreenAttachesItsViews) {
+    game().setWinningHandBonuses({250, 1, 2, 3, 5, 7, 50, 120, 200, 500});
+    dealOut(2, 250);
+    endRound();
+    stage.step(1.8);
+    ASSERT_TRUE(view->waitingForTap());
+    const int off = menubar.off;
+    const int on = menubar.on;
+    // As the main screen does when its show completes: the menubar, then its view.
+    menubar.addListeners();
+    view->addListeners();
+    EXPECT_EQ(menubar.off, off + 1);
+    tapTable();
+    stage.step(5);
+    EXPECT_EQ(menubar.on, on + 2);  // the screen's, and the clean-up's
+    EXPECT_EQ(menubar.off, off + 1);
+    EXPECT_FALSE(view->isBusy());
+}
+
 // Another view is chosen while the result waits for its tap, as the menu allows when the result
 // began before the screen had finished coming in; or the round ends while the table is away.
 TEST_F(GameTable, ARoundLeftBeforeItsResultEndedIsPaidAndTheTableTakesTheNextBet) {
