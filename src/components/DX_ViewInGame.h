@@ -164,7 +164,8 @@ private:
     void cleanJPAnimation(std::optional<int> row);
     std::shared_ptr<platform::Animation> countDownRow(DX_Combination& row);
     void cleanCards(std::optional<int> row);
-    void cleanRounds();
+    /// `menubarOn`: whether the menubar, which the result switched off, comes back here.
+    void cleanRounds(bool menubarOn = true);
     void enqueue(const std::shared_ptr<platform::Timeline>& piece);
     void stopPresentation();
     void endInterruptedRound();

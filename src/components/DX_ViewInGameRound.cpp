@@ -432,7 +432,7 @@ void DX_ViewInGame::cleanCards(std::optional<int> row) {
     enqueue(sweep);
 }
 
-void DX_ViewInGame::cleanRounds() {
+void DX_ViewInGame::cleanRounds(bool menubarOn) {
     // The queue that runs this call is replaced below; it stays alive until the call is over.
     const std::shared_ptr<platform::Timeline> running = queue_;
     presenting_ = false;
@@ -447,7 +447,7 @@ void DX_ViewInGame::cleanRounds() {
         _greenBonuses[i]->setNumber(greens[i]);
     }
     resetIncrementalBet();
-    if (menubar_ != nullptr) {
+    if (menubarOn && menubar_ != nullptr) {
         menubar_->addListeners();
     }
     controller_.cleanup();
@@ -458,10 +458,11 @@ void DX_ViewInGame::cleanRounds() {
 
 // A round whose result the player left for another view, or that ended while the table was not
 // listening, ends as every round does: its winnings are credited and the table takes the next
-// bet. Dealt again instead, its nine cards would keep the table busy for good.
+// bet. Dealt again instead, its nine cards would keep the table busy for good. The menubar is
+// the screen's to switch on here: with the next view, and not at all on the way to the login.
 void DX_ViewInGame::endInterruptedRound() {
     if (model_.isEndOfRound() && !presenting_) {
-        cleanRounds();
+        cleanRounds(false);
     }
 }
 

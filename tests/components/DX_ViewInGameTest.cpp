@@ -237,6 +237,7 @@ TEST_F(GameTable, ARoundLeftBeforeItsResultEndedIsPaidAndTheTableTakesTheNextBet
                                    : "the table is left at the tap");
         game().setWinningHandBonuses({250, 1, 2, 3, 5, 7, 50, 120, 200, 500});
         const std::int64_t before = mvc.modelUser.gameCredit();
+        const int menubarOn = menubar.on;
         dealOut(2, 250);
         if (endsWhileAway) {
             view->removeListeners();
@@ -250,6 +251,9 @@ TEST_F(GameTable, ARoundLeftBeforeItsResultEndedIsPaidAndTheTableTakesTheNextBet
             view->removeListeners();
         }
         stage.step(1);
+        if (!endsWhileAway) {
+            EXPECT_EQ(model().numOfBet(), 0);  // ended as the table left
+        }
         stage.layers.layerMiddle().addChild(*view);  // as the screen puts it back
         view->addListeners();
         view->show();
@@ -259,6 +263,7 @@ TEST_F(GameTable, ARoundLeftBeforeItsResultEndedIsPaidAndTheTableTakesTheNextBet
         EXPECT_FALSE(view->isBusy());
         EXPECT_EQ(model().numOfBet(), 0);
         EXPECT_TRUE(model().nextCardSet().empty());
+        EXPECT_EQ(menubar.on, menubarOn);  // the screen's to switch on
         const std::size_t sent = request.bets.size();
         {
             const auto& c = table_layout::BET_BUTTON;
