@@ -147,24 +147,14 @@ void DX_ViewUpdate::onShowStartHandler() {
 void DX_ViewUpdate::updateFromModel() {
     std::string text =
         description(model_.currentVersion(), model_.latestVersion(), model_.descriptionWindows());
-    // Shown as HTML, in which the line breaks of the text break lines.
+    // The changelog is HTML and its markup stays markup; only the line breaks of the text,
+    // which HTML would read as spaces, become breaks.
     std::string html;
     for (char c : text) {
-        switch (c) {
-            case '\n':
-                html += "<br>";
-                break;
-            case '<':
-                html += "&lt;";
-                break;
-            case '>':
-                html += "&gt;";
-                break;
-            case '&':
-                html += "&amp;";
-                break;
-            default:
-                html += c;
+        if (c == '\n') {
+            html += "<br>";
+        } else {
+            html += c;
         }
     }
     _labelDesc.loadHtml(html);

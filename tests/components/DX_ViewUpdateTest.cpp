@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "../core/ShellFixture.h"
+#include "components/DX_ViewUpdate.h"
+#include "screens/DX_SingleViewScreen.h"
+#include "tools/DX_Messages.h"
+
+namespace shell_test {
+namespace {
+
+class UpdateScreen : public Shell {
+protected:
+    void open(bool mobile, std::vector<std::string> installers, const std::string& changelog = "Perbaikan") {
+        start(mobile ? testing_support::practiceSettings() : desktopSettings());
+        mvc().controllerGuest.setFileURLArr(std::move(installers));
+        propertiesArrive("1.0.0", "1.0.1", false, changelog);
+        ASSERT_EQ(screen(), "screen_update");
+    }
+    DX_ViewUpdate& view() {
+        auto* screen = static_cast<DX_SingleViewScreen*>(RG_Root::screenManager->getScreen("screen_update"));
+        return *static_cast<DX_ViewUpdate*>(screen->view());
+    }
+};
+
+TEST_F(UpdateScreen, TheChangelogsMarkupIsLaidOutNotShown) {
+    open(true, {}, "<b>Perbaikan</b> &amp; <i>kecepatan</i>\\n<ul><li>Meja baru</li></ul>");
+    const std::string shown = view().labelDesc().shownText();
+    EXPECT_EQ(shown.find('<'), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("amp"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Perbaikan & kecepatan"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Meja baru"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("[Changelog]"), std::string::npos) << shown;
+}
+
+}  // namespace
+}  // namespace shell_test
