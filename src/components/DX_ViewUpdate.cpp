@@ -182,11 +182,13 @@ void DX_ViewUpdate::buttonUpdateHandler(platform::Event&) {
     if (!RG_Root::IS_MOBILE) {
         _progressFrame.setVisible(true);
     }
+    // A properties file that lists no installer at the index gives no URL, and the download
+    // of no URL fails as the last URL would: the update-server dialog, whose OK exits, so that
+    // a forced update never leaves the player before two greyed buttons.
     const auto& urls = model_.fileURLArr();
     const auto index = model_.fileURLIdx();
-    if (index >= 0 && static_cast<std::size_t>(index) < urls.size()) {
-        controller_.downloadUpdate(urls[static_cast<std::size_t>(index)]);
-    }
+    const bool listed = index >= 0 && static_cast<std::size_t>(index) < urls.size();
+    controller_.downloadUpdate(listed ? urls[static_cast<std::size_t>(index)] : std::string());
 }
 
 void DX_ViewUpdate::buttonLaterHandler(platform::Event&) {

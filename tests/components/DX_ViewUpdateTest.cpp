@@ -22,6 +22,23 @@ protected:
     }
 };
 
+// A properties file without installer URLs must not leave a forced update at two greyed
+// buttons: it ends as after the last URL failed, in the dialog whose OK exits.
+TEST_F(UpdateScreen, WithNoInstallerListedUpdateNowEndsInTheDialogWhoseOkExits) {
+    for (bool mobile : {true, false}) {
+        SCOPED_TRACE(mobile ? "mobile" : "desktop");
+        open(mobile, {});
+        client->tap(view().buttonUpdate());
+        client->step(500);
+        ASSERT_TRUE(question().isShown());
+        EXPECT_EQ(question().description().text(), DX_Messages::ERROR_CONNECT_UPDATE_SERVER);
+        EXPECT_FALSE(view().buttonUpdate().enabled());
+        client->tap(RG_Root::confirmation->yesButton());
+        EXPECT_EQ(client->native.exits, 1);
+        client.reset();
+    }
+}
+
 TEST_F(UpdateScreen, TheChangelogsMarkupIsLaidOutNotShown) {
     open(true, {}, "<b>Perbaikan</b> &amp; <i>kecepatan</i>\\n<ul><li>Meja baru</li></ul>");
     const std::string shown = view().labelDesc().shownText();
