@@ -39,6 +39,20 @@ TEST_F(UpdateScreen, WithNoInstallerListedUpdateNowEndsInTheDialogWhoseOkExits) 
     }
 }
 
+TEST_F(UpdateScreen, AStalledDownloadFailsOverAsADroppedOneWould) {
+    open(false, {"http://127.0.0.1:1/a", "http://127.0.0.1:1/b"});
+    client->tap(view().buttonUpdate());
+    for (const char* url : {"http://127.0.0.1:1/a", "http://127.0.0.1:1/b"}) {
+        testing_support::FakeHttp::Call& download = client->http.last();
+        EXPECT_EQ(download.url, url);
+        EXPECT_EQ(download.idleTimeoutMs, 30000);
+        download.timeOut();
+    }
+    client->step(500);
+    EXPECT_EQ(question().description().text(), DX_Messages::ERROR_CONNECT_UPDATE_SERVER);
+    EXPECT_EQ(view().textProgress().text(), "0%");
+}
+
 TEST_F(UpdateScreen, TheChangelogsMarkupIsLaidOutNotShown) {
     open(true, {}, "<b>Perbaikan</b> &amp; <i>kecepatan</i>\\n<ul><li>Meja baru</li></ul>");
     const std::string shown = view().labelDesc().shownText();

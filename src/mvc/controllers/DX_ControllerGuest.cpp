@@ -104,8 +104,11 @@ void DX_ControllerGuest::checkLatestVersion() {
         versionCheckFailed("cannot download latest version XML, error: no update URL left");
         return;
     }
+    // Kept on purpose: a server that takes the connection and then sends nothing would hold
+    // the player on the splash picture for good, so 30 s without a byte fails this URL and
+    // the next one is tried, as after any transport failure.
     loader = RG_Root::platform->http->get(
-        {.url = urls[static_cast<std::size_t>(index)]},
+        {.url = urls[static_cast<std::size_t>(index)], .idleTimeoutMs = platform::kDefaultIdleTimeoutMs},
         [this](const std::string& body) { checkLatestVersionComplete(body); },
         [this](const platform::HttpError& error) { checkNextUpdateURL(error); });
     setUpdateURLIdx(index + 1);
@@ -184,9 +187,10 @@ void DX_ControllerGuest::downloadUpdate(const std::string& url) {
     }
     updateFile = updateFolder->path() / INSTALLER_NAME;
     // The platform writes each chunk to the file as it arrives, so memory stays flat, and
-    // removes the file when the transfer or a write fails.
+    // removes the file when the transfer or a write fails. A stalled download would leave the
+    // player before greyed buttons for good; 30 s without a byte fails it like a dropped one.
     urlStream = RG_Root::platform->http->download(
-        {.url = url, .file = updateFile},
+        {.url = url, .file = updateFile, .idleTimeoutMs = platform::kDefaultIdleTimeoutMs},
         {.onOpen = {},
          .onProgress = [this](std::int64_t loaded, std::int64_t total) { onDownloadProgress(loaded, total); },
          .onComplete = [this] { onDownloadComplete(); },
