@@ -9,6 +9,7 @@
 #include "engine/base/RG_Platform.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
+#include "engine/managers/RG_ScreenManager.h"
 #include "engine/tools/RG_DebugTrace.h"
 #include "mvc/details/DX_UpdateProperties.h"
 #include "network/DX_Request.h"
@@ -17,6 +18,7 @@
 #include "platform/native/TemporaryFolder.h"
 #include "platform/net/HttpClient.h"
 #include "tools/DX_Messages.h"
+#include "tools/DX_ScreenList.h"
 
 namespace {
 
@@ -59,10 +61,12 @@ DX_ControllerGuest::DX_ControllerGuest(DX_ModelGuest& model) : model_(model), KE
 DX_ControllerGuest::~DX_ControllerGuest() = default;
 
 void DX_ControllerGuest::submit(platform::Event*) {
-    // There is no captcha screen: a pending picture is dropped and the login goes out with
-    // whatever answer the form holds.
-    if (!RG_Root::IS_MOBILE && !model_.imageCaptcha().empty()) {
-        setImageCaptcha("");
+    // On the desktop a pending captcha picture is answered on its own screen first; from that
+    // screen the login goes out with the answer.
+    if (!RG_Root::IS_MOBILE && !model_.imageCaptcha().empty() &&
+        RG_Root::screenManager->currentAlias() != DX_ScreenList::SCREEN_CAPTCHA) {
+        RG_Root::screenManager->changeScreen(DX_ScreenList::SCREEN_CAPTCHA);
+        return;
     }
     if (model_.username().empty() || model_.password().empty()) {
         if (RG_Root::popUp) {
