@@ -113,6 +113,8 @@ void DX_ViewAnnouncement::showBrowser() {
     // The viewport is centred on the device, so the device is as wide as it plus both margins.
     const float deviceWidth = viewport.width + 2 * viewport.x;
     const platform::Rect area = browserArea(viewport, deviceWidth);
+    // Kept on purpose: the page is placed once, but in stage points, so it follows a resize
+    // with the stage; held at device pixels it would cover the wrong part of a resized window.
     _htmlBrowser->showOver(*stage, area);
     _page.setPosition(_htmlBrowser->x(), _htmlBrowser->y());
     _page.setWidth(_htmlBrowser->width());
@@ -129,6 +131,8 @@ void DX_ViewAnnouncement::update(std::uint32_t) {
     if (!_htmlBrowser) {
         return;
     }
+    // Kept on purpose: the page lies above everything else, so it steps aside while a dialog
+    // shows, which it would otherwise cover with the dialog's question and buttons.
     const bool dialog = (RG_Root::popUp != nullptr && RG_Root::popUp->isShown()) ||
                         (RG_Root::confirmation != nullptr && RG_Root::confirmation->isShown());
     _htmlBrowser->setVisible(!dialog);

@@ -147,24 +147,14 @@ void DX_ViewUpdate::onShowStartHandler() {
 void DX_ViewUpdate::updateFromModel() {
     std::string text =
         description(model_.currentVersion(), model_.latestVersion(), model_.descriptionWindows());
-    // Shown as HTML, in which the line breaks of the text break lines.
+    // The changelog is HTML and its markup stays markup; only the line breaks of the text,
+    // which HTML would read as spaces, become breaks.
     std::string html;
     for (char c : text) {
-        switch (c) {
-            case '\n':
-                html += "<br>";
-                break;
-            case '<':
-                html += "&lt;";
-                break;
-            case '>':
-                html += "&gt;";
-                break;
-            case '&':
-                html += "&amp;";
-                break;
-            default:
-                html += c;
+        if (c == '\n') {
+            html += "<br>";
+        } else {
+            html += c;
         }
     }
     _labelDesc.loadHtml(html);
@@ -192,11 +182,13 @@ void DX_ViewUpdate::buttonUpdateHandler(platform::Event&) {
     if (!RG_Root::IS_MOBILE) {
         _progressFrame.setVisible(true);
     }
+    // A properties file that lists no installer at the index gives no URL, and the download
+    // of no URL fails as the last URL would: the update-server dialog, whose OK exits, so that
+    // a forced update never leaves the player before two greyed buttons.
     const auto& urls = model_.fileURLArr();
     const auto index = model_.fileURLIdx();
-    if (index >= 0 && static_cast<std::size_t>(index) < urls.size()) {
-        controller_.downloadUpdate(urls[static_cast<std::size_t>(index)]);
-    }
+    const bool listed = index >= 0 && static_cast<std::size_t>(index) < urls.size();
+    controller_.downloadUpdate(listed ? urls[static_cast<std::size_t>(index)] : std::string());
 }
 
 void DX_ViewUpdate::buttonLaterHandler(platform::Event&) {

@@ -16,6 +16,7 @@
 #include "platform/storage/LocalStore.h"
 #include "platform/window/Window.h"
 #include "screens/DX_ScreenAnnouncement.h"
+#include "screens/DX_ScreenCaptcha.h"
 #include "screens/DX_ScreenChooseTable.h"
 #include "screens/DX_ScreenLogin.h"
 #include "screens/DX_ScreenMain.h"
@@ -176,10 +177,15 @@ void DX_CoreMobile::initScreens() {
     screens_.push_back(std::make_unique<DX_ScreenNicknameSetup>());
     screens_.push_back(std::make_unique<DX_ScreenUpdate>());
     screens_.push_back(std::make_unique<DX_ScreenChooseTable>());
+    std::vector<const char*> aliases = {DX_ScreenList::SCREEN_LOGIN,  DX_ScreenList::SCREEN_ANNOUNCEMENT,
+                                        DX_ScreenList::SCREEN_MAIN,   DX_ScreenList::SCREEN_NICKNAME,
+                                        DX_ScreenList::SCREEN_UPDATE, DX_ScreenList::SCREEN_CHOSE_TABLE};
+    // The mobile client answers a captcha by itself; the desktop player answers it here.
+    if (!RG_Root::IS_MOBILE) {
+        screens_.push_back(std::make_unique<DX_ScreenCaptcha>());
+        aliases.push_back(DX_ScreenList::SCREEN_CAPTCHA);
+    }
     RG_ScreenManager::DEFAULT_SCREEN = DX_ScreenList::SCREEN_LOGIN;
-    const char* aliases[] = {DX_ScreenList::SCREEN_LOGIN,  DX_ScreenList::SCREEN_ANNOUNCEMENT,
-                             DX_ScreenList::SCREEN_MAIN,   DX_ScreenList::SCREEN_NICKNAME,
-                             DX_ScreenList::SCREEN_UPDATE, DX_ScreenList::SCREEN_CHOSE_TABLE};
     for (std::size_t i = 0; i < screens_.size(); ++i) {
         RG_Root::screenManager->registerScreen(screens_[i].get(), aliases[i]);
     }

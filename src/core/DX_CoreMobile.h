@@ -34,7 +34,7 @@ private:
 /// 1. `construct`, when the engine has its start-up assets and dialogs: the stored settings,
 ///    the theme, muted sound effects, the version check and the window-closing question.
 /// 2. When the version check has read the update-properties file (the guest model announces
-///    "descriptionWindows"): the splash goes, the backgrounds and the six screens are built,
+///    "descriptionWindows"): the splash goes, the backgrounds and the screens are built,
 ///    the keys are attached and the version gate picks the first screen.
 class DX_CoreMobile : public platform::Sprite, public IThemeable {
 public:
@@ -78,8 +78,8 @@ public:
     void exitGame();
     void closeHandler(platform::Event& event);
 
-    /// The six screens, in creation order: login, announcement, main, nickname, update,
-    /// choose table. Empty until the build step.
+    /// The screens, in creation order: login, announcement, main, nickname, update, choose
+    /// table, and on the desktop the captcha. Empty until the build step.
     const std::vector<std::unique_ptr<RG_Screen>>& screens() const { return screens_; }
     const DX_StagePicture& background() const { return background_; }
     const DX_StagePicture& foreground() const { return foreground_; }

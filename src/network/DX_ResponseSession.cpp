@@ -92,12 +92,22 @@ void DX_Response::loginResponseHandler(platform::Event& event) {
             cipher.decrypt(error.textCaptcha(), RG_Root::settings.secretKeyForSimpleEncryption));
     }
     // One automatic second attempt with the answer just deciphered, for the first reply
-    // since the login view opened. On the desktop no captcha screen exists: the player
-    // stays on the login screen with the server's message.
+    // since the login view opened.
     if (error.errorCode() == -2 && hasTextCaptcha && mvc.modelGuest.loginAttemptCounter() <= 1) {
         const DX_ModelGuest& guest = mvc.modelGuest;
         RG_Root::request->playerLogin(guest.username(), guest.password(), "0.0.0.0", guest.textCaptcha(),
                                       guest.clientType(), RG_Root::SITECODE);
+        return;
+    }
+    // The desktop player answers on the captcha screen; a wrong answer there keeps them on it,
+    // with the server's message and the new picture, to try again.
+    if (!RG_Root::IS_MOBILE && error.errorCode() == -2) {
+        const std::string current = RG_Root::screenManager->currentAlias();
+        if (current == "screen_login") {
+            goToScreenCaptcha();
+        } else if (current == "screen_captcha") {
+            showError(error.errorMessage());
+        }
         return;
     }
     if (error.isError()) {

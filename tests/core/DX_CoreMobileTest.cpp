@@ -4,6 +4,7 @@
 #include "managers/DX_ThemeManager.h"
 #include "network/DX_Request.h"
 #include "platform/storage/LocalStore.h"
+#include "tools/DX_Messages.h"
 
 namespace shell_test {
 namespace {
@@ -53,6 +54,19 @@ TEST_F(Shell, TheVersionGateComparesTheVersionsAsText) {
         EXPECT_FALSE(RG_Root::stage->hasOverlay());
         client.reset();
     }
+}
+
+// A server that takes the connection and sends nothing must not hold the splash for good.
+TEST_F(Shell, AStalledVersionCheckMovesOnToTheNextUrl) {
+    start();
+    ASSERT_EQ(client->http.count(), 1u);
+    EXPECT_EQ(client->http.last().idleTimeoutMs, 30000);
+    client->http.last().timeOut();
+    ASSERT_EQ(client->http.count(), 2u);
+    EXPECT_EQ(client->http.last().url, mvc().modelGuest.updateURLArr()[1]);
+    client->http.last().timeOut();
+    client->step(500);
+    EXPECT_EQ(question().description().text(), DX_Messages::ERROR_CONNECT_SERVER);
 }
 
 TEST_F(Shell, AThemeChangeReachesTheMenuBackgroundAndSurvivesARestart) {

@@ -35,6 +35,15 @@ private:
     platform::Quad back_;
 };
 
+/// The practice settings of a desktop build, whose version check waits at its first URL.
+inline RG_BuildSettings desktopSettings() {
+    RG_BuildSettings settings = testing_support::practiceSettings();
+    settings.isMobile = false;
+    settings.desktopUpdateUrl1 = "http://127.0.0.1:8477/versi-1.txt";
+    settings.desktopUpdateUrl2 = "http://127.0.0.1:8477/versi-2.txt";
+    return settings;
+}
+
 /// The whole client with its application root on the harness's doubles. A restart keeps
 /// what the store "a" wrote to disk and what the keyring holds.
 class Shell : public testing::Test {
@@ -48,16 +57,18 @@ protected:
         RG_Root::IS_DEVELOPER = true;
     }
 
-    void start() {
-        client = std::make_unique<testing_support::ClientHarness>([this] {
-            auto* stores = static_cast<testing_support::MemoryStores*>(RG_Root::platform->stores);
-            for (const auto& [key, value] : diskA) {
-                stores->store("a").set(key, value);
-            }
-            static_cast<testing_support::ManualCredentialStore*>(RG_Root::platform->credentials)->secret =
-                keyring;
-            return std::make_unique<DX_CoreMobile>();
-        });
+    void start(RG_BuildSettings settings = testing_support::practiceSettings()) {
+        client = std::make_unique<testing_support::ClientHarness>(
+            [this] {
+                auto* stores = static_cast<testing_support::MemoryStores*>(RG_Root::platform->stores);
+                for (const auto& [key, value] : diskA) {
+                    stores->store("a").set(key, value);
+                }
+                static_cast<testing_support::ManualCredentialStore*>(RG_Root::platform->credentials)->secret =
+                    keyring;
+                return std::make_unique<DX_CoreMobile>();
+            },
+            std::move(settings));
     }
     void restart() {
         diskA = client->stores.store("a").onDisk;
@@ -68,13 +79,13 @@ protected:
     /// The update-properties file arrives with these versions; the screens build and the
     /// first one shows.
     void propertiesArrive(const std::string& current = "1.0.0", const std::string& latest = "1.0.0",
-                          bool developer = false) {
+                          bool developer = false, const std::string& changelog = "Perbaikan\\nKecepatan") {
         RG_Root::IS_DEVELOPER = developer;
         DX_ControllerGuest& guest = RG_Root::MVC->controllerGuest;
         guest.setServerURLArr({{"127.0.0.1", "8477", "practice"}});
         guest.setCurrentVersion(current);
         guest.setLatestVersion(latest);
-        guest.setDescriptionWindows("Perbaikan\\nKecepatan");
+        guest.setDescriptionWindows(changelog);
         client->step(1500);
     }
 

@@ -107,14 +107,39 @@ TEST_F(LoginReply, TheCaptchaIsAnsweredOnceByItself) {
     EXPECT_EQ(screens.current, "screen_login");
 }
 
-TEST_F(LoginReply, OnTheDesktopACaptchaRefusalStaysOnTheLoginScreen) {
+// The desktop sends no second attempt of its own: the player answers on the captcha screen.
+TEST_F(LoginReply, OnTheDesktopACaptchaDemandLeadsToTheCaptchaScreenAndKeepsThePlayerThere) {
+    struct Case {
+        const char* from;
+        int code;
+        const char* dialog;  ///< Null: none.
+        const char* to;
+    };
+    const Case cases[] = {
+        {"screen_login", -2, nullptr, "screen_captcha"},
+        {"screen_captcha", -2, "Kode salah\n\n(KODE ERROR : -2)", "screen_captcha"},
+        {"screen_captcha", 7, "Kode salah\n\n(KODE ERROR : 7)", "screen_login"},
+    };
     RG_Root::IS_MOBILE = false;
-    login();
-    answer(compressedReply("<map>" + entry("errorCode", num(-2)) + "</map>"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.code));
+        dialogs.shown.clear();
+        screens.current = c.from;
+        const std::size_t before = posts();
+        login();
+        answer(compressedReply("<map>" + entry("errorCode", num(c.code)) +
+                               entry("errorMessage", str("Kode salah")) +
+                               entry("imageCaptcha", str("iVBOR")) + "</map>"));
+        if (c.dialog != nullptr) {
+            EXPECT_EQ(dialogs.only(), c.dialog);
+        } else {
+            EXPECT_TRUE(dialogs.shown.empty());
+        }
+        EXPECT_EQ(screens.current, c.to);
+        EXPECT_EQ(mvc->modelGuest.imageCaptcha(), "iVBOR");
+        EXPECT_EQ(posts(), before + 1);
+    }
     RG_Root::IS_MOBILE = true;
-    EXPECT_EQ(dialogs.only(), "Hubungan dengan server terputus.\n\n(KODE ERROR : -2)");
-    EXPECT_EQ(screens.current, "screen_login");
-    EXPECT_EQ(posts(), 1u);
 }
 
 TEST_F(LoginReply, AnUndecodablePayloadChangesNothing) {

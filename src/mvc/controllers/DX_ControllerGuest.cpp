@@ -9,6 +9,7 @@
 #include "engine/base/RG_Platform.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
+#include "engine/managers/RG_ScreenManager.h"
 #include "engine/tools/RG_DebugTrace.h"
 #include "mvc/details/DX_UpdateProperties.h"
 #include "network/DX_Request.h"
@@ -17,6 +18,7 @@
 #include "platform/native/TemporaryFolder.h"
 #include "platform/net/HttpClient.h"
 #include "tools/DX_Messages.h"
+#include "tools/DX_ScreenList.h"
 
 namespace {
 
@@ -59,10 +61,12 @@ DX_ControllerGuest::DX_ControllerGuest(DX_ModelGuest& model) : model_(model), KE
 DX_ControllerGuest::~DX_ControllerGuest() = default;
 
 void DX_ControllerGuest::submit(platform::Event*) {
-    // There is no captcha screen: a pending picture is dropped and the login goes out with
-    // whatever answer the form holds.
-    if (!RG_Root::IS_MOBILE && !model_.imageCaptcha().empty()) {
-        setImageCaptcha("");
+    // On the desktop a pending captcha picture is answered on its own screen first; from that
+    // screen the login goes out with the answer.
+    if (!RG_Root::IS_MOBILE && !model_.imageCaptcha().empty() &&
+        RG_Root::screenManager->currentAlias() != DX_ScreenList::SCREEN_CAPTCHA) {
+        RG_Root::screenManager->changeScreen(DX_ScreenList::SCREEN_CAPTCHA);
+        return;
     }
     if (model_.username().empty() || model_.password().empty()) {
         if (RG_Root::popUp) {
@@ -104,8 +108,11 @@ void DX_ControllerGuest::checkLatestVersion() {
         versionCheckFailed("cannot download latest version XML, error: no update URL left");
         return;
     }
+    // Kept on purpose: a server that takes the connection and then sends nothing would hold
+    // the player on the splash picture for good, so 30 s without a byte fails this URL and
+    // the next one is tried, as after any transport failure.
     loader = RG_Root::platform->http->get(
-        {.url = urls[static_cast<std::size_t>(index)]},
+        {.url = urls[static_cast<std::size_t>(index)], .idleTimeoutMs = platform::kDefaultIdleTimeoutMs},
         [this](const std::string& body) { checkLatestVersionComplete(body); },
         [this](const platform::HttpError& error) { checkNextUpdateURL(error); });
     setUpdateURLIdx(index + 1);
@@ -184,9 +191,10 @@ void DX_ControllerGuest::downloadUpdate(const std::string& url) {
     }
     updateFile = updateFolder->path() / INSTALLER_NAME;
     // The platform writes each chunk to the file as it arrives, so memory stays flat, and
-    // removes the file when the transfer or a write fails.
+    // removes the file when the transfer or a write fails. A stalled download would leave the
+    // player before greyed buttons for good; 30 s without a byte fails it like a dropped one.
     urlStream = RG_Root::platform->http->download(
-        {.url = url, .file = updateFile},
+        {.url = url, .file = updateFile, .idleTimeoutMs = platform::kDefaultIdleTimeoutMs},
         {.onOpen = {},
          .onProgress = [this](std::int64_t loaded, std::int64_t total) { onDownloadProgress(loaded, total); },
          .onComplete = [this] { onDownloadComplete(); },
