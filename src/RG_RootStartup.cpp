@@ -127,7 +127,8 @@ void RG_Root::onRootCreated() {
         // The dialogs write in this font: without it they would show no text at all.
         throw std::runtime_error("missing bitmap font region " + std::string(files_.bitmapFontRegion));
     }
-    platform::registerFont("VerdanaBitmap", std::make_shared<platform::BitmapFont>(*glyphs, files_.bitmapFontXml));
+    platform::registerFont("VerdanaBitmap",
+                           std::make_shared<platform::BitmapFont>(*glyphs, files_.bitmapFontXml));
     if (!files_.verdanaRegular.empty()) {
         platform::SystemFontFaces faces;
         faces.regular.assign(files_.verdanaRegular.begin(), files_.verdanaRegular.end());

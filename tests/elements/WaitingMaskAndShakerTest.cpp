@@ -111,9 +111,7 @@ TEST(PingBar, ColoursTheRoundTripByBand) {
 
 TEST(PingBar, ShowsTheLastCallOnTheLastBarBuiltAndPingsEveryMinuteOnlyWithACipher) {
     ClientHarness client;
-    {
-        DX_PingBar gone(60, 20, "-");
-    }
+    { DX_PingBar gone(60, 20, "-"); }
     DX_PingBar::start();
     DX_PingBar::stop();  // The bar it would show on is gone: the address checker sees any write.
     int pings = 0;

@@ -100,8 +100,10 @@ TEST_F(Dialogs, TwoFingersOnYaAndTidakGiveOneAnswer) {
         yes = no = 0;
         confirmation().showConfirmation("KONFIRMASI", "Keluar?", onYes, onNo);
         client.step(600);
-        const platform::Point first = centre(yesFirst ? confirmation().yesButton() : confirmation().noButton());
-        const platform::Point second = centre(yesFirst ? confirmation().noButton() : confirmation().yesButton());
+        const platform::Point first =
+            centre(yesFirst ? confirmation().yesButton() : confirmation().noButton());
+        const platform::Point second =
+            centre(yesFirst ? confirmation().noButton() : confirmation().yesButton());
         client.stage().touchBegan(1, first);
         client.stage().touchBegan(2, second);
         client.stage().touchEnded(2, second);

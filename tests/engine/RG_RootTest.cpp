@@ -247,7 +247,8 @@ TEST(RootStartUp, AStartUpAtlasWithoutTheBitmapFontStopsWithAnError) {
     files.bitmapFontRegion = "FONT_Elsewhere";
     std::string error;
     try {
-        RG_Root root(outside, [] { return std::make_unique<platform::Sprite>(); }, files, {0, 0, 960, 540}, {});
+        RG_Root root(outside, [] { return std::make_unique<platform::Sprite>(); }, files, {0, 0, 960, 540},
+                     {});
         for (std::int64_t t = 0; t <= 100; t += 10) {
             root.displayFrame(t);
         }

@@ -164,8 +164,10 @@ TEST_F(Input, ATouchThatBeginsWhileAnotherIsDownReachesNothingUntilAllAreUp) {
     stage.addChild(right);
     record(right, "right");
     std::vector<std::string> triggered;
-    left.addListener(DisplayEvent::Triggered, ListenerKey{&left}, [&](Event&) { triggered.push_back("left"); });
-    right.addListener(DisplayEvent::Triggered, ListenerKey{&right}, [&](Event&) { triggered.push_back("right"); });
+    left.addListener(DisplayEvent::Triggered, ListenerKey{&left},
+                     [&](Event&) { triggered.push_back("left"); });
+    right.addListener(DisplayEvent::Triggered, ListenerKey{&right},
+                      [&](Event&) { triggered.push_back("right"); });
 
     // Two fingers down together, released in either order: only the first counts.
     stage.touchBegan(1, device(110, 110));
