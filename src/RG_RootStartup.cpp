@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "core/DX_MVC.h"
 #include "elements/DX_ShakeScreen.h"
@@ -76,7 +78,7 @@ RG_Root::RG_Root(const RG_Platform& platform, ApplicationRootFactory application
       device_(device),
       splash_(splash) {
     RG_Root::platform = &platform_;
-    // Site settings, which the class initialisation of the original fills.
+    // The site settings come first: everything after may read them.
     SITENAME = settings.siteName;
     IS_MOBILE = settings.isMobile;
     IS_LIVE = settings.isLive;
@@ -120,10 +122,13 @@ void RG_Root::onRootCreated() {
     auto& s = *services_;
     s.atlasPicture = picture("startup atlas", files_.atlasPicture);
     const platform::TextureAtlas sheet(s.atlasPicture, files_.atlasXml);
-    if (const platform::Texture* glyphs = sheet.find(files_.bitmapFontRegion)) {
-        platform::registerFont("VerdanaBitmap",
-                               std::make_shared<platform::BitmapFont>(*glyphs, files_.bitmapFontXml));
+    const platform::Texture* glyphs = sheet.find(files_.bitmapFontRegion);
+    if (glyphs == nullptr) {
+        // The dialogs write in this font: without it they would show no text at all.
+        throw std::runtime_error("missing bitmap font region " + std::string(files_.bitmapFontRegion));
     }
+    platform::registerFont("VerdanaBitmap",
+                           std::make_shared<platform::BitmapFont>(*glyphs, files_.bitmapFontXml));
     if (!files_.verdanaRegular.empty()) {
         platform::SystemFontFaces faces;
         faces.regular.assign(files_.verdanaRegular.begin(), files_.verdanaRegular.end());

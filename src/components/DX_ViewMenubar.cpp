@@ -160,8 +160,9 @@ void DX_ViewMenubar::addListeners() {
 }
 
 void DX_ViewMenubar::removeListeners() {
-    // Its rows and its closing area stop answering too: a menu left open could then be
-    // neither used nor closed, and would keep every touch from the view beneath.
+    // The open menu closes here, since its rows and its closing area stop answering too: a
+    // menu left open could then be neither used nor closed, and would keep every touch from
+    // the view beneath.
     menu_.dismiss();
     menuButton_.setEnabled(false);
     trophyButton_.setEnabled(false);

@@ -16,11 +16,15 @@ struct DX_Button::Type {
 
 namespace {
 
-// The label keeps this margin from either side of the face and is centred on it.
+// The label keeps this margin from either side of the face, is centred on it and shrinks to
+// fit. A label box of 78 points from x 6 would overhang the 69-point small face (and 80 the
+// 58-point medium one), so a label centred in such a box would stand off the face's middle
+// and run past its edge.
 constexpr float kLabelMargin = 6;
 constexpr std::uint32_t kLabelColor = 0xFFFFFF;
-// The disabled state shares its picture with the pointer's; dimmed, with its label, it reads
-// as out of reach instead of lit up.
+// The disabled state shares its picture with the pointer's, so undimmed a button that cannot
+// be pressed would look like one the pointer rests on; dimmed, label and all, it reads as out
+// of reach instead of lit up.
 constexpr float kDisabledAlpha = 0.45f;
 
 }  // namespace

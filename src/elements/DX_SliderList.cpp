@@ -51,7 +51,8 @@ int DX_SliderList::maxY() const {
 }
 
 // Drag, throw and wheel ask whether the records are taller than the view. The rows in the
-// container are not the measure: a pool that just fills its window would never scroll.
+// container are not the measure: they are the pool in use, and a pool that just fills its
+// window would leave every record below it out of reach.
 bool DX_SliderList::scrolls() const {
     return contentHeight() > view_.height;
 }
@@ -88,7 +89,9 @@ void DX_SliderList::sizeThumb() {
     }
     // The thumb is to its track as the window is to all the records, so that its place and
     // length tell how much is left; it never gets shorter than a finger can hold, and it
-    // shows only while there is something to scroll.
+    // shows only while there is something to scroll. Scaled by the track over the overflow
+    // plus one row, it would say nothing of the share shown, grow past its track when the
+    // records barely overflow, and divide by zero when they fall one row short of the view.
     thumb_->setVisible(scrolls());
     const double ratio = scrolls() ? view_.height / contentHeight() : 1.0;
     const double shortest = track_.height > 0 ? std::min(1.0, kShortestThumb / track_.height) : 1.0;

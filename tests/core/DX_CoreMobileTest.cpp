@@ -97,9 +97,12 @@ TEST_F(Shell, BackAsksTheBackKeyQuestionAndASecondBackAnswersNo) {
     client->press(platform::Key::Back);
     client->step(1000);
     EXPECT_TRUE(question().isShown());
+    const std::size_t before = client->http.count();
     client->tap(RG_Root::confirmation->yesButton());
     // Without a login, yes leaves at once and sends nothing.
     EXPECT_EQ(client->native.exits, 1);
+    client->step(1000);
+    EXPECT_EQ(client->http.count(), before) << "no request went out";
 }
 
 TEST_F(Shell, F11SwitchesFullScreenOnceTheScreensExist) {
@@ -124,6 +127,9 @@ TEST_F(Shell, ClosingTheWindowAtATableAsksAndLogsOutToTheLoginScreen) {
     EXPECT_EQ(client->native.exits, 1) << "nothing at stake: the window closes at once";
 
     mvc().modelGame.subToken.set("S");
+    RG_Root::screenManager->changeScreen("screen_main");
+    client->step(3000);
+    ASSERT_EQ(screen(), "screen_main");
     RG_Root::stage->dispatchEventWith(RG_Root::CLOSING);
     client->step(1000);
     EXPECT_EQ(client->native.exits, 1);
@@ -136,6 +142,14 @@ TEST_F(Shell, ClosingTheWindowAtATableAsksAndLogsOutToTheLoginScreen) {
         client->http.last().body.find("<web:playerLogout2><arg0><![CDATA[<string>T</string>]]></arg0><arg1>"
                                       "<![CDATA[<string>S</string>]]></arg1></web:playerLogout2>"),
         std::string::npos);
+    EXPECT_EQ(screen(), "screen_main") << "the screen waits for the server's answer";
+    client->http.last().answer(
+        "<?xml version=\"1.0\"?><S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+        "<S:Body><ns2:playerLogout2Response xmlns:ns2=\"http://ws.varno.example/\"><return>true</return>"
+        "</ns2:playerLogout2Response></S:Body></S:Envelope>");
+    client->step(3000);
+    EXPECT_EQ(screen(), "screen_login");
+    EXPECT_EQ(client->native.exits, 1) << "the window stays open";
 }
 
 }  // namespace

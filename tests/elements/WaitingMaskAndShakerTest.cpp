@@ -109,16 +109,20 @@ TEST(PingBar, ColoursTheRoundTripByBand) {
     }
 }
 
-TEST(PingBar, ShowsTheLastCallAndPingsEveryMinuteOnlyWithACipher) {
+TEST(PingBar, ShowsTheLastCallOnTheLastBarBuiltAndPingsEveryMinuteOnlyWithACipher) {
     ClientHarness client;
-    DX_PingBar::stop();  // With no ping bar built this changes nothing.
+    { DX_PingBar gone(60, 20, "-"); }
+    DX_PingBar::start();
+    DX_PingBar::stop();  // The bar it would show on is gone: the address checker sees any write.
     int pings = 0;
+    DX_PingBar older(60, 20, "-");
     DX_PingBar bar(60, 20, "-", "Verdana", 16, 0x000000, false, [&pings] { ++pings; });
     DX_PingBar::start();
     client.clock.now += 1200;
     DX_PingBar::stop();
     EXPECT_EQ(bar.text().text(), "1200 ms");
     EXPECT_EQ(bar.text().color(), 0xFFFF00u);
+    EXPECT_EQ(older.text().text(), "-") << "only the last bar built shows the calls";
     bar.update(59999);
     EXPECT_EQ(pings, 0);
     bar.update(1);

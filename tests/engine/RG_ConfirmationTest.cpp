@@ -6,6 +6,7 @@
 #include "engine/elements/RG_Confirmation.h"
 #include "engine/elements/RG_LayeredSprite.h"
 #include "platform/display/Input.h"
+#include "platform/display/Stage.h"
 #include "support/ClientHarness.h"
 
 namespace {
@@ -87,6 +88,30 @@ TEST_F(Dialogs, TappingTheButtonsOfAQuestion) {
     // After a yes the no callback is still held: close runs it.
     confirmation().close();
     EXPECT_EQ(no, 2);
+}
+
+TEST_F(Dialogs, TwoFingersOnYaAndTidakGiveOneAnswer) {
+    const auto centre = [this](const platform::DisplayObject& button) {
+        const platform::Rect box = button.bounds(&client.stage());
+        return client.stage().toDevice({box.x + box.width / 2, box.y + box.height / 2});
+    };
+    for (bool yesFirst : {true, false}) {
+        SCOPED_TRACE(yesFirst ? "Ya first" : "Tidak first");
+        yes = no = 0;
+        confirmation().showConfirmation("KONFIRMASI", "Keluar?", onYes, onNo);
+        client.step(600);
+        const platform::Point first =
+            centre(yesFirst ? confirmation().yesButton() : confirmation().noButton());
+        const platform::Point second =
+            centre(yesFirst ? confirmation().noButton() : confirmation().yesButton());
+        client.stage().touchBegan(1, first);
+        client.stage().touchBegan(2, second);
+        client.stage().touchEnded(2, second);
+        client.stage().touchEnded(1, first);
+        EXPECT_EQ(yes, yesFirst ? 1 : 0);
+        EXPECT_EQ(no, yesFirst ? 0 : 1);
+        client.step(600);
+    }
 }
 
 TEST_F(Dialogs, ASecondMessageReplacesTheTextsAndCallbacksAndPopsInAgain) {

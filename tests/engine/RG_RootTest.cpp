@@ -168,11 +168,15 @@ TEST(FrameLoop, SkeletonsMoveInRealTimeWhateverTheTimeScale) {
 
 TEST(RootStartUp, TheMaskIsOnTheUpdaterBehindTheShaker) {
     ClientHarness client;
+    const std::vector<IUpdateable*>& objects = RG_Root::updater->objects();
+    ASSERT_GE(objects.size(), 2u);
+    EXPECT_EQ(objects[0], static_cast<IUpdateable*>(RG_Root::SHAKER));
+    EXPECT_EQ(objects[1], static_cast<IUpdateable*>(RG_Root::waitingMask));
+    // And the frame loop runs what stands on it.
     Ticks ticks;
     RG_Root::updater->add(&ticks);
     client.step(16);
     EXPECT_EQ(ticks.elapsed.size(), 1u);
-    EXPECT_TRUE(RG_Root::updater->contains(RG_Root::SHAKER));
 }
 
 TEST(RootStartUp, RefusedProfilesAreRetriedOneHundredMillisecondsApart) {
@@ -230,6 +234,28 @@ TEST(RootStartUp, NoProfileAtAllStopsWithAnErrorNamingTheLast) {
     }
     EXPECT_EQ(window.profilesTried.size(), 3u);
     EXPECT_EQ(error, "no GPU context could be created for profile constrained baseline");
+}
+
+TEST(RootStartUp, AStartUpAtlasWithoutTheBitmapFontStopsWithAnError) {
+    testing_support::ManualClock clock;
+    testing_support::FakeWindow window;
+    RG_Platform outside;
+    outside.window = &window;
+    outside.clock = &clock;
+    RG_Root::settings = testing_support::practiceSettings();
+    RG_StartupFiles files = DX_EmbeddedAssets::startupFiles();
+    files.bitmapFontRegion = "FONT_Elsewhere";
+    std::string error;
+    try {
+        RG_Root root(outside, [] { return std::make_unique<platform::Sprite>(); }, files, {0, 0, 960, 540},
+                     {});
+        for (std::int64_t t = 0; t <= 100; t += 10) {
+            root.displayFrame(t);
+        }
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, "missing bitmap font region FONT_Elsewhere");
 }
 
 TEST(RootStartUp, TheViewportIsTheShowAllFitOfTheDevice) {

@@ -6,6 +6,7 @@
 #include "engine/managers/RG_SoundManager.h"
 #include "platform/tween/Animator.h"
 #include "support/SilentAudio.h"
+#include "tools/DX_SoundList.h"
 
 namespace {
 
@@ -127,6 +128,26 @@ TEST_F(Sounds, NoFreeChannelPlaysNothingAndRecordsNothing) {
     audio.freeChannels = 0;
     EXPECT_NO_THROW(sounds.playSound("bet"));
     EXPECT_FALSE(sounds.soundIsPlaying("bet"));
+}
+
+TEST(SoundList, EachWinningTagHasItsNamedId) {
+    const std::string named[] = {
+        DX_SoundList::SOUND_WIN_1,  DX_SoundList::SOUND_WIN_2,  DX_SoundList::SOUND_WIN_3,
+        DX_SoundList::SOUND_WIN_4,  DX_SoundList::SOUND_WIN_5,  DX_SoundList::SOUND_WIN_6,
+        DX_SoundList::SOUND_WIN_7,  DX_SoundList::SOUND_WIN_8,  DX_SoundList::SOUND_WIN_9,
+        DX_SoundList::SOUND_WIN_10, DX_SoundList::SOUND_WIN_11, DX_SoundList::SOUND_WIN_12,
+        DX_SoundList::SOUND_WIN_13, DX_SoundList::SOUND_WIN_14, DX_SoundList::SOUND_WIN_15,
+        DX_SoundList::SOUND_WIN_16, DX_SoundList::SOUND_WIN_17, DX_SoundList::SOUND_WIN_18,
+        DX_SoundList::SOUND_WIN_19, DX_SoundList::SOUND_WIN_20, DX_SoundList::SOUND_WIN_21,
+        DX_SoundList::SOUND_WIN_22, DX_SoundList::SOUND_WIN_23, DX_SoundList::SOUND_WIN_24,
+        DX_SoundList::SOUND_WIN_25, DX_SoundList::SOUND_WIN_26, DX_SoundList::SOUND_WIN_27,
+        DX_SoundList::SOUND_WIN_28, DX_SoundList::SOUND_WIN_29, DX_SoundList::SOUND_WIN_30,
+        DX_SoundList::SOUND_WIN_31, DX_SoundList::SOUND_WIN_32, DX_SoundList::SOUND_WIN_33,
+        DX_SoundList::SOUND_WIN_34};
+    for (int tag = DX_SoundList::FIRST_WIN_TAG; tag <= DX_SoundList::LAST_WIN_TAG; ++tag) {
+        EXPECT_EQ(named[tag - 1], "win_" + std::to_string(tag));
+        EXPECT_EQ(DX_SoundList::win(tag), named[tag - 1]);
+    }
 }
 
 }  // namespace

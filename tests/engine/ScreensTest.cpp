@@ -56,7 +56,15 @@ public:
         removeListeners();
     }
 
+    void update(std::uint32_t elapsed) override {
+        RG_Screen::update(elapsed);
+        if (updates != nullptr) {
+            updates->push_back(alias());
+        }
+    }
+
     Panel panel;
+    std::vector<std::string>* updates = nullptr;  ///< Where each update notes the alias.
 
 protected:
     void onShowCompleteHandler() override {
@@ -224,6 +232,37 @@ TEST_F(ScreenChanges, AChangeDuringAChangeEndsOnTheLatestTargetWithOneScreenList
     EXPECT_EQ(RG_Root::layers->layerMiddle().numChildren(), 1u);
 }
 
+TEST_F(ScreenChanges, AScreenAskedForDuringAHideIsNeverShownAndTheLatestTakesOver) {
+    EventLog skipped, shown;
+    skipped.watch(main);
+    shown.watch(update);
+    manager().changeScreen("screen_main");
+    client.step(100);
+    manager().changeScreen("screen_update");
+    for (int ms = 0; ms < 3000; ms += 16) {
+        client.step(16);
+        ASSERT_EQ(main.parent(), nullptr) << "at " << ms << " ms";
+    }
+    EXPECT_EQ(skipped.events, std::vector<std::string>{});
+    EXPECT_FALSE(RG_Root::updater->contains(&main));
+    EXPECT_EQ(shown.events, (std::vector<std::string>{"show_started", "show_completed"}));
+    EXPECT_EQ(manager().currentScreen(), &update);
+    EXPECT_EQ(listening(), 1);
+    EXPECT_TRUE(update.panel.listening);
+
+    // One asked for while the new screen shows follows when that show has completed.
+    manager().changeScreen("screen_main");
+    client.step(300);
+    ASSERT_EQ(manager().currentScreen(), &main);
+    manager().changeScreen("screen_login");
+    client.step(100);
+    EXPECT_EQ(manager().currentScreen(), &main);
+    client.step(3000);
+    EXPECT_EQ(manager().currentScreen(), &login);
+    EXPECT_EQ(listening(), 1);
+    EXPECT_TRUE(login.panel.listening);
+}
+
 TEST_F(ScreenChanges, AClientThatEndsDuringAChangeEndsCleanly) {
     // The screens, and the transition that the change plays, go before the manager does.
     manager().changeScreen("screen_main");
@@ -260,17 +299,30 @@ TEST_F(ScreenChanges, RegistrationKeepsAliasesUnique) {
 }
 
 TEST_F(ScreenChanges, ChangingToTheCurrentScreenReplaysItAndItRejoinsTheUpdaterLast) {
+    std::vector<std::string> updates;
     struct Tail : IUpdateable {
-        void update(std::uint32_t) override {}
+        std::vector<std::string>* updates;
+        void update(std::uint32_t) override { updates->push_back("tail"); }
     } tail;
+    tail.updates = &updates;
+    login.updates = &updates;
     RG_Root::updater->add(&tail);
+    client.step(16);
+    ASSERT_EQ(updates, (std::vector<std::string>{"screen_login", "tail"}));
+
+    EventLog log;
+    log.watch(login.panel);
     manager().changeScreen("screen_login");
     client.step(2000);
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"hide_started", "hide_completed", "show_started", "show_completed"}));
     EXPECT_EQ(manager().currentScreen(), &login);
+    EXPECT_EQ(login.parent(), &RG_Root::layers->layerMiddle());
     EXPECT_TRUE(login.panel.listening);
+    updates.clear();
+    client.step(16);
+    EXPECT_EQ(updates, (std::vector<std::string>{"tail", "screen_login"}));
     RG_Root::updater->remove(&tail);
-    RG_Root::updater->add(&tail);
-    EXPECT_TRUE(RG_Root::updater->contains(&login));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "components/DX_ViewInGameLayout.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
+#include "platform/display/Stage.h"
 #include "scenarios/Player.h"
 
 namespace scenario {
@@ -172,6 +174,31 @@ TEST_F(AtTable, BackFromTheCatalogueTheFirstBetIsSentOnceTheTableHasShown) {
     player.step(kDealt);
     EXPECT_EQ(player.http.count("userPlaceBet"), 1u);
     EXPECT_EQ(player.creditShown(), kStartingCredit - kFirstBet * kUnit);
+}
+
+TEST_F(AtTable, TwoFingersOnTwoButtonsPressOnlyTheFirst) {
+    ASSERT_TRUE(player.screen.isEnabled("BET"));
+    platform::Stage& stage = player.client.stage();
+    const platform::DisplayObject* table = player.screen.find("BET")->parent();
+    const platform::Rect arrow = table_layout::ARROW_DOWN;
+    const platform::Point down =
+        stage.toDevice(table->localToGlobal({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2}));
+    const platform::Rect box = player.screen.find("BET")->bounds(&stage);
+    const platform::Point bet = stage.toDevice({box.x + box.width / 2, box.y + box.height / 2});
+
+    // A finger rests on the lower-bet arrow while another taps BET, all in one frame.
+    stage.touchBegan(1, down);
+    stage.touchBegan(2, bet);
+    stage.touchEnded(2, bet);
+    stage.touchEnded(1, down);
+    player.step(kDealt);
+    EXPECT_EQ(player.http.count("userPlaceBet"), 0u) << "the second finger placed no bet";
+    EXPECT_TRUE(player.screen.isEnabled("BET"));
+
+    // Alone, the next tap bets.
+    player.tap("BET");
+    player.step(kDealt);
+    EXPECT_EQ(player.http.count("userPlaceBet"), 1u);
 }
 
 TEST(TwoTables, EachResumesInMidRoundAfterLoggingInAgain) {

@@ -13,6 +13,8 @@ public:
     /// Takes the object out; null, or an object not listed, changes nothing.
     void remove(IUpdateable* object);
     bool contains(const IUpdateable* object) const;
+    /// The objects in the order in which they are updated.
+    const std::vector<IUpdateable*>& objects() const { return objects_; }
     void purge();
 
     /// Visits the objects by position and reads the length again before each visit: one

@@ -24,6 +24,9 @@ RG_ScreenManager::~RG_ScreenManager() {
         running_->removeEventListener(RG_TransitionEvent::TRANSITION_SHOW_COMPLETED, this,
                                       &RG_ScreenManager::onTransitionDone);
     }
+    if (takeOverShow_) {
+        takeOverShow_->kill();
+    }
 }
 
 void RG_ScreenManager::setCurrentScreen(RG_Screen* screen) {
@@ -86,9 +89,15 @@ void RG_ScreenManager::changeScreen(RG_Screen* target, int /*ignored*/) {
     if (target == nullptr) {
         throw std::logic_error(kNoScreen);
     }
-    if (running_ != nullptr) {
-        // A change is under way: the latest target wins once it has finished, so that no
-        // two transitions overlap and only the screen shown last listens.
+    if (next_ != nullptr) {
+        // The screen being left still hides: the latest target takes over when it has hidden,
+        // and the one asked for before is not shown at all.
+        next_ = target;
+        return;
+    }
+    if (running_ != nullptr || takingOver_) {
+        // The new screen shows: the latest target follows once it has, so that no two
+        // transitions overlap and only the screen shown last listens.
         pending_ = target;
         return;
     }
@@ -121,6 +130,26 @@ void RG_ScreenManager::screenUpdate() {
     RG_Screen* next = next_;
     next_ = nullptr;
     setCurrentScreen(next);
+    if (running_ == nullptr || running_->newScreen() == next) {
+        return;
+    }
+    // Another target took over during the hide. The transition's show phase holds the
+    // screen asked for before, so it stops here and the latest target plays its own show.
+    running_->removeEventListener(RG_TransitionEvent::TRANSITION_SHOW_COMPLETED, this,
+                                  &RG_ScreenManager::onTransitionDone);
+    running_->stop();
+    running_ = nullptr;
+    auto show = next->generateShowTimeline();
+    show->restart();
+    takeOverShow_ = platform::Timeline::create(true);
+    takeOverShow_->add(show);
+    takingOver_ = true;
+    takeOverShow_->onComplete([this] {
+        std::shared_ptr<platform::Timeline> running = takeOverShow_;  // The next change may replace it.
+        takingOver_ = false;
+        finishChange();
+    });
+    takeOverShow_->restart();
 }
 
 void RG_ScreenManager::onTransitionDone(platform::Event& /*event*/) {
@@ -129,6 +158,10 @@ void RG_ScreenManager::onTransitionDone(platform::Event& /*event*/) {
                                       &RG_ScreenManager::onTransitionDone);
     }
     running_ = nullptr;
+    finishChange();
+}
+
+void RG_ScreenManager::finishChange() {
     RG_Screen* pending = pending_;
     pending_ = nullptr;
     if (pending != nullptr && pending != current_) {

@@ -9,14 +9,16 @@ class RG_ScreenTransition;
 namespace platform {
 class Event;
 class Sprite;
+class Timeline;
 }  // namespace platform
 
 /// Knows every screen by its alias, keeps the current one in its container and on the
 /// updater, and changes screens by playing the transition of the screen being left.
 ///
 /// A change asked for while another is under way never throws and never leaves two screens
-/// listening: the running transition goes on, and when its hide completes the latest
-/// target becomes current and shows.
+/// listening: the running hide goes on, and when it completes the latest target becomes
+/// current and shows; a screen asked for in between is never shown. One asked for while
+/// the new screen shows follows once that show has completed.
 class RG_ScreenManager {
 public:
     /// The alias of the default screen; empty until the application root sets it.
@@ -55,6 +57,7 @@ private:
     void begin(RG_Screen* target);
     void screenUpdate();
     void onTransitionDone(platform::Event& event);
+    void finishChange();
 
     platform::Sprite& container_;
     std::vector<RG_Screen*> screens_;
@@ -64,6 +67,10 @@ private:
     RG_ScreenTransition* running_ = nullptr;
     /// The life of the screen that owns `running_`: the screens may be destroyed first.
     std::weak_ptr<void> runningOwner_;
-    /// The latest target asked for while a change was under way.
+    /// The show of a target that took over during the hide, played instead of the
+    /// transition's show phase.
+    std::shared_ptr<platform::Timeline> takeOverShow_;
+    bool takingOver_ = false;  ///< From the take-over until that show has completed.
+    /// The latest target asked for while the new screen showed.
     RG_Screen* pending_ = nullptr;
 };

@@ -18,6 +18,12 @@ bool RG_ScreenTransition::isAnimating() const {
     return root_ && root_->isActive();
 }
 
+void RG_ScreenTransition::stop() {
+    if (root_) {
+        root_->kill();
+    }
+}
+
 void RG_ScreenTransition::phase(const char* event, const Callback& callback) {
     dispatchEventWith(event);
     if (callback) {

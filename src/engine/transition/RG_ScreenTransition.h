@@ -33,6 +33,8 @@ public:
     void setShowDelay(double s) { showDelay_ = s; }
     /// Whether a root timeline exists and runs.
     bool isAnimating() const;
+    /// Stops the running transition where it stands: the phases still to come do not run.
+    void stop();
 
     void setHideStartCallback(Callback f) { hideStart_ = std::move(f); }
     void setHideCompletedCallback(Callback f) { hideCompleted_ = std::move(f); }

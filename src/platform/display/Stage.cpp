@@ -151,6 +151,17 @@ void Stage::touchBegan(int id, Point devicePixels) {
     if (findTouch(id) != nullptr) {
         return;
     }
+    ActiveTouch active;
+    active.id = id;
+    active.position = p;
+    // One finger at a time: a touch that begins while another is down is kept without a
+    // target, so that neither it nor any touch after it reaches the scene until all are up.
+    // Two fingers could otherwise answer one question both ways, or press two buttons at once.
+    bool alone = touches_.empty();
+    touches_.push_back(active);
+    if (!alone) {
+        return;
+    }
     if (id == 0) {
         setHover(nullptr, p);
     }
@@ -158,11 +169,7 @@ void Stage::touchBegan(int id, Point devicePixels) {
     if (target == nullptr) {
         return;
     }
-    ActiveTouch active;
-    active.id = id;
-    active.position = p;
-    active.target.set(target);
-    touches_.push_back(active);
+    touches_.back().target.set(target);
     dispatchTouch(*target, Touch{id, TouchPhase::Began, p, p, target});
 }
 

@@ -62,6 +62,8 @@ public:
     void invalidate() { forceDraw_ = true; }
 
     /// The window's input, in device pixels. A mouse is touch 0; fingers use their own ids.
+    /// Input is single-touch: a touch that begins while another is down reaches nothing, and
+    /// neither does any other until every touch is up.
     void touchBegan(int id, Point devicePixels);
     void touchMoved(int id, Point devicePixels);
     void touchEnded(int id, Point devicePixels);

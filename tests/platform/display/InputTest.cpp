@@ -141,14 +141,6 @@ TEST_F(Input, AButtonTriggersOnlyForATouchThatBeginsAndEndsOverIt) {
     stage.touchEnded(0, device(110, 110));
     EXPECT_EQ(triggered, 1);
 
-    // A finger whose release never came does not hold the button against the next touch.
-    stage.touchBegan(1, device(110, 110));
-    stage.touchBegan(0, device(112, 110));
-    stage.touchEnded(0, device(112, 110));
-    EXPECT_EQ(triggered, 2);
-    stage.touchEnded(1, device(110, 110));
-    EXPECT_EQ(triggered, 2) << "the earlier touch no longer counts";
-
     stage.mouseHover(device(300, 200));
     EXPECT_EQ(button.state(), ButtonState::Up);
     stage.mouseHover(device(105, 105));
@@ -159,7 +151,46 @@ TEST_F(Input, AButtonTriggersOnlyForATouchThatBeginsAndEndsOverIt) {
     button.setEnabled(false);
     EXPECT_EQ(button.state(), ButtonState::Disabled);
     tap(110, 110);
-    EXPECT_EQ(triggered, 2);
+    EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(Input, ATouchThatBeginsWhileAnotherIsDownReachesNothingUntilAllAreUp) {
+    RecordingPainter painter;
+    Button left(Texture::fromColor(painter, 40, 40, 0xFFFFFFFF));
+    Button right(Texture::fromColor(painter, 40, 40, 0xFFFFFFFF));
+    left.setPosition(100, 100);
+    right.setPosition(200, 100);
+    stage.addChild(left);
+    stage.addChild(right);
+    record(right, "right");
+    std::vector<std::string> triggered;
+    left.addListener(DisplayEvent::Triggered, ListenerKey{&left},
+                     [&](Event&) { triggered.push_back("left"); });
+    right.addListener(DisplayEvent::Triggered, ListenerKey{&right},
+                      [&](Event&) { triggered.push_back("right"); });
+
+    // Two fingers down together, released in either order: only the first counts.
+    stage.touchBegan(1, device(110, 110));
+    stage.touchBegan(2, device(210, 110));
+    stage.touchEnded(2, device(210, 110));
+    stage.touchEnded(1, device(110, 110));
+    stage.touchBegan(1, device(110, 110));
+    stage.touchBegan(2, device(210, 110));
+    stage.touchEnded(1, device(110, 110));
+    // The second finger still rests: a third that comes now is ignored as well, and so is
+    // the mouse.
+    stage.touchBegan(3, device(210, 110));
+    stage.touchEnded(3, device(210, 110));
+    stage.touchBegan(0, device(210, 110));
+    stage.touchEnded(0, device(210, 110));
+    stage.touchEnded(2, device(210, 110));
+    EXPECT_EQ(triggered, (std::vector<std::string>{"left", "left"}));
+    // The mouse, released, rests over it: that hover is all it heard.
+    EXPECT_EQ(log, std::vector<std::string>{"right:hover"}) << "no touch reached the other button";
+
+    // All up: the next touch is taken again.
+    tap(210, 110);
+    EXPECT_EQ(triggered, (std::vector<std::string>{"left", "left", "right"}));
 }
 
 TEST_F(Input, KeysGoToTheFocusedObjectAndBubbleToTheStage) {

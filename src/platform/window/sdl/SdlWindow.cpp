@@ -315,11 +315,25 @@ void SdlWindow::handleFinger(const SDL_TouchFingerEvent& event) {
     // Finger positions are fractions of the window.
     Point at{event.x * static_cast<float>(outputWidth()), event.y * static_cast<float>(outputHeight())};
     if (event.type == SDL_FINGERDOWN) {
+        // Input is single-touch, so a finger whose release was lost would hold every later
+        // touch off the stage. When SDL counts this new finger as the only one down on its
+        // device, the others we still hold there are up: their release is delivered now.
+        if (SDL_GetNumTouchFingers(event.touchId) == 1) {
+            for (auto held = fingers_.begin(); held != fingers_.end();) {
+                if (held->second.device == event.touchId && held->first != event.fingerId) {
+                    HeldFinger lost = held->second;
+                    held = fingers_.erase(held);
+                    listener_->touchEnded(lost.id, lost.at);
+                } else {
+                    ++held;
+                }
+            }
+        }
         int id = 1;
         for (const auto& [finger, taken] : fingers_) {
-            id = std::max(id, taken + 1);
+            id = std::max(id, taken.id + 1);
         }
-        fingers_[event.fingerId] = id;
+        fingers_[event.fingerId] = {event.touchId, id, at};
         listener_->touchBegan(id, at);
         return;
     }
@@ -327,11 +341,12 @@ void SdlWindow::handleFinger(const SDL_TouchFingerEvent& event) {
     if (found == fingers_.end()) {
         return;  // Came down before the window had focus: its touch never began here.
     }
-    int id = found->second;
+    int id = found->second.id;
     if (event.type == SDL_FINGERUP) {
         fingers_.erase(found);
         listener_->touchEnded(id, at);
     } else {
+        found->second.at = at;
         listener_->touchMoved(id, at);
     }
 }

@@ -101,7 +101,12 @@ private:
     InputListener* listener_ = nullptr;
     std::uint32_t wakeEvent_ = 0;
     bool mouseDown_ = false;
-    std::map<SDL_FingerID, int> fingers_;  ///< SDL's finger ids to our touch ids.
+    struct HeldFinger {
+        SDL_TouchID device = 0;
+        int id = 0;  ///< Our touch id.
+        Point at;    ///< Where it was last, in device pixels.
+    };
+    std::map<SDL_FingerID, HeldFinger> fingers_;  ///< The fingers down, by SDL's finger id.
 
     std::unordered_map<TextureId, KeptTexture> textures_;
     TextureId nextTexture_ = 1;
