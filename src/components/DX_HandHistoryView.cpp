@@ -10,18 +10,18 @@ namespace {
 namespace layout = panel_layout;
 
 /// The right-hand column: a darker band holding the list, with the pane's values below it.
-/// The list shows whole rows only: five rows of 16 points with their gaps of 2.
-constexpr float kRowHeight = 16;
+/// Five rows of 16 points with their gaps of 2 fill 88 points of the window; the top of a
+/// sixth row shows below them and tells that more follow.
 constexpr int kRowGap = 2;
-constexpr int kVisibleRows = 5;
 constexpr float kColumnPadding = 4;
 constexpr float kListWidth = 172;
+constexpr float kListHeight = 94;
 /// The column stops short of the table's gold trim, which runs 9 points inside the stage's
 /// right and lower edges, that is at x 471 and y 231 of the view.
 constexpr float kColumnRight = 470;
 constexpr float kColumnBottom = 228;
 constexpr platform::Rect kList{kColumnRight - kColumnPadding - kListWidth, layout::kBodyY + 2, kListWidth,
-                               kVisibleRows*(kRowHeight + kRowGap) - kRowGap};
+                               kListHeight};
 constexpr platform::Rect kColumn{kList.x - kColumnPadding, layout::kBodyY - 2,
                                  kList.width + 2 * kColumnPadding, kColumnBottom - (layout::kBodyY - 2)};
 constexpr platform::Point kDetails{kList.x + 2, kList.y + kList.height + 6};

@@ -18,16 +18,22 @@ constexpr float kSmallPrint = 8;
 constexpr float kNoteY = layout::kBodyY;
 constexpr float kHeadingY = kNoteY + 14;
 constexpr float kLineHeight = 12;
-/// The list is as wide as its rows and shows ten whole rows of 14 points.
-constexpr float kRowWidth = 464;
-constexpr float kRowHeight = 14;
-constexpr int kVisibleRows = 10;
-constexpr platform::Rect kList{(layout::kWidth - kRowWidth) / 2, kHeadingY + kLineHeight + 2, kRowWidth,
-                               kVisibleRows*(kRowHeight + kRowGap) - kRowGap};
+/// The window, centred under the title, is narrower than its rows of 460 points: the last
+/// amount is cut off at its right edge. About nine rows of 14 points show at once.
+constexpr float kListWidth = 390;
+constexpr float kListHeight = 150;
+constexpr platform::Rect kList{(layout::kWidth - kListWidth) / 2, kHeadingY + kLineHeight + 2, kListWidth,
+                               kListHeight};
 constexpr platform::Rect kHeadBand{kList.x, kNoteY - 1, kList.width, kList.y - kNoteY - 1};
+
+constexpr float kHeadingWidth = DX_ListExtraBonus::HEADING_WIDTH;
 
 platform::TextFormat smallPrint(std::uint32_t color, platform::HorizontalAlign align) {
     return DX_Panel::textFormat(kSmallPrint, align, color, layout::kListFont);
+}
+
+platform::TextFormat headingFormat() {
+    return smallPrint(layout::kWhite, platform::HorizontalAlign::Center);
 }
 
 std::vector<std::unique_ptr<DX_List>> tableRows() {
@@ -47,22 +53,14 @@ DX_ViewGetExtraBonus::DX_ViewGetExtraBonus(platform::Point hidden, platform::Poi
       _colLabel(kList.width, kLineHeight, DX_Messages::TEXTFIELD_EXTRA_BONUS_DESC,
                 smallPrint(layout::kRed, platform::HorizontalAlign::Left)),
       _columns{{
-          {DX_ListExtraBonus::cellWidth(0), kLineHeight, "",
-           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
-          {DX_ListExtraBonus::cellWidth(1), kLineHeight, "",
-           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
-          {DX_ListExtraBonus::cellWidth(2), kLineHeight, "",
-           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
-          {DX_ListExtraBonus::cellWidth(3), kLineHeight, "",
-           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
-          {DX_ListExtraBonus::cellWidth(4), kLineHeight, "",
-           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
-          {DX_ListExtraBonus::cellWidth(5), kLineHeight, "",
-           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
-          {DX_ListExtraBonus::cellWidth(6), kLineHeight, "",
-           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
-          {DX_ListExtraBonus::cellWidth(7), kLineHeight, "",
-           smallPrint(layout::kWhite, platform::HorizontalAlign::Left)},
+          {kHeadingWidth, kLineHeight, "", headingFormat()},
+          {kHeadingWidth, kLineHeight, "", headingFormat()},
+          {kHeadingWidth, kLineHeight, "", headingFormat()},
+          {kHeadingWidth, kLineHeight, "", headingFormat()},
+          {kHeadingWidth, kLineHeight, "", headingFormat()},
+          {kHeadingWidth, kLineHeight, "", headingFormat()},
+          {kHeadingWidth, kLineHeight, "", headingFormat()},
+          {kHeadingWidth, kLineHeight, "", headingFormat()},
       }},
       _slider({0, 0, kList.width, kList.height}, tableRows(), kRowGap) {
     placeBand(_headBand, kHeadBand);
@@ -71,9 +69,8 @@ DX_ViewGetExtraBonus::DX_ViewGetExtraBonus(platform::Point hidden, platform::Poi
     settle(_colLabel);
     _colLabel.setShrinkToFit(true);
     addChild(_colLabel);
-    // Each heading stands over its column and starts where the column's texts start.
     for (std::size_t k = 0; k < _columns.size(); ++k) {
-        _columns[k].setPosition(kList.x + DX_ListExtraBonus::cellX(k), kHeadingY);
+        _columns[k].setPosition(kList.x + DX_ListExtraBonus::headingX(k), kHeadingY);
         settle(_columns[k]);
         _columns[k].setShrinkToFit(true);
         addChild(_columns[k]);

@@ -12,12 +12,12 @@ namespace {
 
 constexpr std::size_t kRows = 12;
 constexpr int kRowGap = 2;
-/// The list is as wide as its rows and shows ten whole rows of 16 points.
-constexpr float kRowWidth = 464;
-constexpr float kRowHeight = 16;
-constexpr int kVisibleRows = 10;
-constexpr platform::Rect kList{(panel_layout::kWidth - kRowWidth) / 2, panel_layout::kBodyY + 4, kRowWidth,
-                               kVisibleRows*(kRowHeight + kRowGap) - kRowGap};
+/// The window is narrower than its rows, so that a long line is cut off at its right edge,
+/// and stands centred under the title.
+constexpr float kListWidth = 380;
+constexpr float kListHeight = 188;
+constexpr platform::Rect kList{(panel_layout::kWidth - kListWidth) / 2, panel_layout::kBodyY + 4, kListWidth,
+                               kListHeight};
 
 std::vector<std::unique_ptr<DX_List>> lineRows() {
     std::vector<std::unique_ptr<DX_List>> rows;

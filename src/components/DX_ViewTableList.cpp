@@ -11,7 +11,6 @@
 #include "network/DX_Request.h"
 #include "platform/display/Input.h"
 #include "platform/tween/Animator.h"
-#include "themes/DX_Theme.h"
 #include "tools/DX_Messages.h"
 
 namespace {
@@ -253,8 +252,8 @@ void DX_ViewTableList::showAllTables() {
 }
 
 void DX_ViewTableList::showRecords(std::vector<DX_ListRecord> records) {
-    // A selection of the list that was shown before would be joined by a tap it cannot see.
-    _listTable.setSelectedSource({});
+    // The selection stays: after a filter toggle the history button, still shown, opens the
+    // selected table's history, and a row of a new list is joined only once it is selected.
     _listTable.setSource(std::move(records));
     _listTable.reset();
     refresh_.setVisible(true);
@@ -268,11 +267,7 @@ void DX_ViewTableList::setFilterLabel(const char* text, std::uint32_t color) {
 
 void DX_ViewTableList::colourLabel(DX_Button& button, std::uint32_t color) {
     button.label().setColor(color);
-    const DX_Theme* theme =
-        RG_Root::themeManager != nullptr ? RG_Root::themeManager->currentTheme() : nullptr;
-    const std::string outlined = theme != nullptr ? theme->font_2.name : std::string{};
-    const std::string face = color == LABEL_RED && !outlined.empty() ? outlined : currentThemeFont();
-    if (!face.empty()) {
+    if (const std::string face = currentThemeFont(); !face.empty()) {
         button.label().setFontName(face);
     }
 }

@@ -87,8 +87,7 @@ private:
     void showAllTables();
     void showRecords(std::vector<DX_ListRecord> records);
     void setFilterLabel(const char* text, std::uint32_t color);
-    /// Colours a label; a red one is drawn in the theme's outlined face, since red on the
-    /// red button of the original theme cannot be read otherwise.
+    /// Colours a label, in the theme's first font.
     static void colourLabel(DX_Button& button, std::uint32_t color);
     void listenToTypeButtons(bool on);
     static void notice(const char* text);

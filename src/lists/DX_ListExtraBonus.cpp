@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr platform::Rect kBounds{0, 0, 464, 14};
+constexpr platform::Rect kBounds{0, 0, 460, 14};
 constexpr std::uint32_t kTint = 0xFFFFFF;
 constexpr float kBackgroundAlpha = 0.2f;
 constexpr float kSize = 8;
-// The hand's name takes the widest cell ("STRAIGHT FLUSH MURNI SERI 7"); seven amounts of up
-// to nine characters ("Rp 12.5Rb") share the rest without touching.
-constexpr float kLabelX = 2, kLabelWidth = 128;
-constexpr float kAmountX = 132, kAmountStep = 47, kAmountWidth = 45;
+// The hand's name takes the first cell; the seven amounts start every 43 points and each may
+// run 11 points into the next cell's start, as far as an amount of nine characters needs.
+constexpr float kLabelX = 2, kLabelWidth = 89;
+constexpr float kAmountX = 93, kAmountStep = 43, kAmountWidth = 54;
 
 platform::TextFormat cellFormat() {
     return DX_Panel::textFormat(kSize, platform::HorizontalAlign::Left, panel_layout::kWhite,
@@ -30,6 +30,10 @@ float DX_ListExtraBonus::cellWidth(std::size_t k) {
     return k == 0 ? kLabelWidth : kAmountWidth;
 }
 
+float DX_ListExtraBonus::headingX(std::size_t k) {
+    return kAmountX + kAmountStep * (static_cast<float>(k) - 1);
+}
+
 DX_ListExtraBonus::DX_ListExtraBonus()
     : DX_ListRow(kBounds, kTint, kTint, {}, kBackgroundAlpha),
       cells_{{{cellWidth(0), kBounds.height, "", cellFormat()},
@@ -41,7 +45,7 @@ DX_ListExtraBonus::DX_ListExtraBonus()
               {cellWidth(6), kBounds.height, "", cellFormat()},
               {cellWidth(7), kBounds.height, "", cellFormat()}}} {
     for (std::size_t k = 0; k < CELLS; ++k) {
-        // A text longer than its cell shrinks instead of running into the next one.
+        // A text longer than its cell shrinks instead of running on across the next ones.
         cells_[k].setShrinkToFit(true);
         place(cells_[k], cellX(k), 0);
     }

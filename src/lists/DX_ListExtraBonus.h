@@ -20,6 +20,10 @@ public:
     /// Where cell k (from 0) starts, in row points; the column headings stand over them.
     static float cellX(std::size_t k);
     static float cellWidth(std::size_t k);
+    /// Where heading k (from 0) starts: the headings are `HEADING_WIDTH` points apart, heading
+    /// k from 1 on over the start of cell k, and the first one just before the second.
+    static float headingX(std::size_t k);
+    static constexpr float HEADING_WIDTH = 43;
 
     DX_ListExtraBonus();
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr platform::Rect kBounds{0, 0, 464, 16};
 constexpr float kTextX = 2, kTextWidth = 460;
-constexpr float kSize = 8;
+constexpr float kSize = 12;
 
 }  // namespace
 
@@ -16,9 +16,6 @@ DX_ListGlobalAwards::DX_ListGlobalAwards()
       text_(kTextWidth, kBounds.height, "",
             DX_Panel::textFormat(kSize, platform::HorizontalAlign::Left, panel_layout::kWhite,
                                  panel_layout::kListFont)) {
-    // A winner's line names the player, the hand, the table and the amount; a long one
-    // shrinks rather than running past the row.
-    text_.setShrinkToFit(true);
     place(text_, kTextX, 0);
 }
 

@@ -10,6 +10,7 @@ constexpr const char* kTexture = "IMG_TableList";
 constexpr const char* kFont = "VerdanaBitmap";
 constexpr float kTextSize = 10;
 constexpr float kSupSize = 6;
+constexpr const char* kFreeSeat = "null";
 
 // Columns, left to right, in row points.
 constexpr float kNumberX = 1, kNumberWidth = 27;
@@ -18,8 +19,8 @@ constexpr float kRewardX = 113, kRewardWidth = 27;
 /// A bonus keeps this much of its column clear, so that neighbouring numbers never touch.
 constexpr float kRewardGap = 3;
 constexpr float kCellX = 221, kCellStep = 30;
-/// The bet count sits at the top of its cell, right of the hand's short name.
-constexpr float kSupX = 23, kSupY = 0, kSupWidth = 8, kSupHeight = 8;
+/// The bet count stands right of the hand's short name, raised 2 points above the row.
+constexpr float kSupX = 23, kSupY = -2, kSupWidth = 8, kSupHeight = 8;
 
 platform::TextFormat format(float size, std::uint32_t color = 0x000000,
                             platform::HorizontalAlign align = platform::HorizontalAlign::Left) {
@@ -82,7 +83,9 @@ void DX_ListTable::updateData(const DX_ListRecord& record) {
     refreshBackground();
 
     _number.setText(table->tableNames);
-    _player.setText(table->userID);
+    // The server marks a free table with the text "null" as well as with no player at all;
+    // either way nobody sits there.
+    _player.setText(table->userID == kFreeSeat ? std::string{} : table->userID);
     for (std::size_t i = 0; i < _rewards.size(); ++i) {
         _rewards[i].setText(i < table->greenBonuses.size() ? std::to_string(table->greenBonuses[i]) : "");
     }

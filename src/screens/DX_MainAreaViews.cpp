@@ -18,12 +18,9 @@
 
 namespace {
 
-// Where the main screen shows its working area; a host may move a view elsewhere.
-constexpr platform::Point kLocation{240, 150};
-
 template <class View>
-std::unique_ptr<RG_Component> make() {
-    return std::make_unique<View>(kLocation, kLocation);
+std::unique_ptr<RG_Component> make(platform::Point location) {
+    return std::make_unique<View>(location, location);
 }
 
 DX_MainAreaViewFactory& replacement() {
@@ -31,8 +28,8 @@ DX_MainAreaViewFactory& replacement() {
     return factory;
 }
 
-std::unique_ptr<RG_Component> clientView(const std::string& key) {
-    using Maker = std::unique_ptr<RG_Component> (*)();
+std::unique_ptr<RG_Component> clientView(const std::string& key, platform::Point location) {
+    using Maker = std::unique_ptr<RG_Component> (*)(platform::Point);
     static const std::map<std::string, Maker> makers{
         {"lobby", &make<DX_ViewLobby>},
         {"choose_table", &make<DX_ViewChoseTable>},
@@ -48,13 +45,13 @@ std::unique_ptr<RG_Component> clientView(const std::string& key) {
         {"game_setting", &make<DX_ViewGameSetting>},
     };
     const auto found = makers.find(key);
-    return found == makers.end() ? nullptr : found->second();
+    return found == makers.end() ? nullptr : found->second(location);
 }
 
 }  // namespace
 
-std::unique_ptr<RG_Component> makeMainAreaView(const std::string& key) {
-    return replacement() ? replacement()(key) : clientView(key);
+std::unique_ptr<RG_Component> makeMainAreaView(const std::string& key, platform::Point location) {
+    return replacement() ? replacement()(key, location) : clientView(key, location);
 }
 
 void setMainAreaViewFactory(DX_MainAreaViewFactory factory) {

@@ -2,21 +2,20 @@
 
 #include "core/DX_CoreMobile.h"
 #include "elements/DX_MenubarMenu.h"
+#include "elements/DX_PanelLayout.h"
 #include "screens/DX_MainAreaViews.h"
 
 namespace {
 
-// The view stands where the main screen shows it, on the 480 by 240 area below the bar's
-// place, so that its title keeps clear of the sport theme's crowd here too.
-constexpr platform::Point kViewLocation{240, 150};
-constexpr platform::Point kViewPivot{240, 120};
+// This screen has no menubar, so the view's 480 by 240 area stands at the stage's centre,
+// turning about its own centre as it pops in and out.
+constexpr platform::Point kStageCentre{240, 135};
+constexpr platform::Point kViewCentre{panel_layout::kWidth / 2, panel_layout::kHeight / 2};
 
 std::unique_ptr<RG_Component> placedView() {
-    std::unique_ptr<RG_Component> view = makeMainAreaView(DX_MenubarMenu::NAME_CHOOSE_TABLE);
+    std::unique_ptr<RG_Component> view = makeMainAreaView(DX_MenubarMenu::NAME_CHOOSE_TABLE, kStageCentre);
     if (view) {
-        view->setPivot(kViewPivot.x, kViewPivot.y);
-        view->setDefaultLocationHidden(kViewLocation);
-        view->setDefaultLocationShown(kViewLocation);
+        view->setPivot(kViewCentre.x, kViewCentre.y);
     }
     return view;
 }

@@ -33,12 +33,10 @@ DX_ScreenMain::DX_ScreenMain() {
     addChild(layerAmbientFront_);
     DX_ControllerMainComponent& controller = RG_Root::MVC->controllerComponent;
     for (const char* key : MAIN_AREA_KEYS) {
-        std::unique_ptr<RG_Component> view = makeMainAreaView(key);
+        std::unique_ptr<RG_Component> view = makeMainAreaView(key, kViewLocation);
         if (!view) {
             continue;
         }
-        view->setDefaultLocationHidden(kViewLocation);
-        view->setDefaultLocationShown(kViewLocation);
         view->setPivot(kViewPivot.x, kViewPivot.y);
         controller.registerComponent(view.get(), key);
         views_.emplace(key, std::move(view));

@@ -3,6 +3,7 @@
 #include "PanelFixture.h"
 #include "components/DX_ViewTableHistory.h"
 #include "components/DX_ViewUserAwardHistory.h"
+#include "support/RecordingPainter.h"
 #include "tools/DX_Const.h"
 
 namespace panel_test {
@@ -133,6 +134,49 @@ TEST_F(HandHistories, ThePlayersHistoryListsEveryHandUnselectedAndNeverMarksKick
     EXPECT_EQ(view->list().movement(), 0);
     EXPECT_FALSE(view->list().selectedSource());
     EXPECT_TRUE(blank(view->pane()));
+}
+
+// Both lists show five whole rows in a window of 172 by 94 points and the top of the sixth
+// below them, which tells the player that more hands follow.
+TEST_F(HandHistories, BothListsShowTheTopOfASixthRowInAWindowOf172By94) {
+    std::vector<DX_UserAwardHistoryDetails> hands(7, hand(DX_Const::WINNING_STRAIGHT_FLUSH, "", "budi", 7));
+    DX_TableDetail table;
+    table.details = hands;
+    hub().controllerInfo.setSelectedTableDetail(table);
+    hub().controllerUser.setUserAwardsHistory(hands);
+    auto tableHistory = place<DX_ViewTableHistory>();
+    auto awardHistory = place<DX_ViewUserAwardHistory>();
+    for (DX_HandHistoryView* view : {static_cast<DX_HandHistoryView*>(tableHistory.get()),
+                                     static_cast<DX_HandHistoryView*>(awardHistory.get())}) {
+        SCOPED_TRACE(view == tableHistory.get() ? "table history" : "player's award history");
+        showNow(*view);
+        stage.step(0.3);
+        platform::RecordingPainter painter;
+        stage.stage.render(painter);
+
+        // The unselected rows' pale cyan runs from the window's top to its foot, where the
+        // sixth row, 90 points down, is cut after 4 points.
+        const platform::Point origin = view->list().localToGlobal({0, 0});
+        const auto rows = drawnBox(painter.last, 0xFF99FFFF);
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->x, origin.x);
+        EXPECT_EQ(rows->width, 172);
+        EXPECT_EQ(rows->y + rows->height, origin.y + 94);
+        const bool sixthRowTop = std::any_of(
+            painter.last.vertices.begin(), painter.last.vertices.end(),
+            [&](const platform::Vertex& v) { return v.color == 0xFF99FFFF && v.y == origin.y + 90; });
+        EXPECT_TRUE(sixthRowTop);
+        leave(*view);
+        stage.step(0.3);
+    }
+
+    // Five hands fit the window and do not scroll; six do.
+    for (std::size_t count : {5u, 6u}) {
+        hub().controllerUser.setUserAwardsHistory(std::vector(count, hands.front()));
+        showNow(*awardHistory);
+        EXPECT_EQ(awardHistory->list().maxY() < 0, count == 6) << count << " hands";
+        leave(*awardHistory);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "components/DX_ViewPlayerStatistic.h"
 #include "lists/DX_ListExtraBonus.h"
 #include "lists/DX_ListUserStatistic.h"
+#include "support/RecordingPainter.h"
 
 namespace panel_test {
 namespace {
@@ -79,6 +80,42 @@ TEST_F(TablesOfFigures, FifteenRowsScrollAndStartAtTheTopAtEveryShow) {
     showNow(*view);
     EXPECT_EQ(list.movement(), 0);
     EXPECT_EQ(cells(list, 0)[0], "R0");
+}
+
+// The rows of 460 points scroll in a window of 390 by 150, and each heading, 43 points wide
+// and 43 from the next, stands centred over the start of its column.
+TEST_F(TablesOfFigures, TheTableStandsInAWindowOf390By150UnderCentredHeadings) {
+    std::vector<Texts> table{{"Kombinasi", "1c", "10c", "20c", "x2", "x5", "x10", "x20"}};
+    for (int i = 0; i < 15; ++i) {
+        table.push_back(
+            {"R" + std::to_string(i), "Rp 10", "Rp 100", "Rp 1Rb", "Rp 2Rb", "Rp 5Rb", "Rp 10Rb", "Rp 20Rb"});
+    }
+    hub().controllerInfo.setExtraBonus(table);
+    auto view = make<DX_ViewGetExtraBonus>();
+    view->setDefaultLocationShown(platform::Point{0, 30});
+    showNow(*view);
+    stage.step(0.3);
+
+    platform::RecordingPainter painter;
+    stage.stage.render(painter);
+    // Fifteen rows of 14 points and their gaps would reach 238 points down and each runs to
+    // 460 points across; the window cuts them at 390 by 150.
+    const platform::Point origin = view->list().localToGlobal({0, 0});
+    EXPECT_EQ(drawnBox(painter.last, 0x33FFFFFF), (platform::Rect{origin.x, origin.y, 390, 150}));
+    EXPECT_EQ(view->list().maxY(), 150 - (15 * 16 - 2));
+
+    const DX_List& row = view->list().row(0);
+    for (std::size_t k = 0; k < DX_ListExtraBonus::CELLS; ++k) {
+        const platform::TextField& heading = view->heading(k);
+        EXPECT_EQ(heading.width(), 43) << "heading " << k + 1;
+        EXPECT_EQ(heading.format().horizontal, platform::HorizontalAlign::Center) << "heading " << k + 1;
+        const float headingX = heading.localToGlobal({0, 0}).x;
+        if (k > 0) {
+            const auto& cell = dynamic_cast<const DX_ListExtraBonus&>(row).cell(k);
+            EXPECT_EQ(headingX, cell.localToGlobal({0, 0}).x) << "heading " << k + 1;
+            EXPECT_EQ(headingX - view->heading(k - 1).localToGlobal({0, 0}).x, 43) << "heading " << k + 1;
+        }
+    }
 }
 
 TEST_F(TablesOfFigures, DailyStatisticsTakeTheFirstRowAsTheirHeader) {

@@ -197,6 +197,35 @@ TEST_F(TableCatalogue, ASecondTapJoinsAsksOrRefusesByTheOpenTablesAndBets) {
     EXPECT_EQ(requests.calls.back()[0], "userSelectTablesType");
 }
 
+// The filter and a new list leave the selection alone: the history button that the
+// selection showed still opens that table's history.
+TEST_F(TableCatalogue, AFilterToggleOrANewListKeepsTheSelection) {
+    tapType(0);
+    hub().controllerInfo.setTables(
+        {table(1, "A1", "", 11), table(2, "A2", "null", 3), table(3, "A3", "budi", 3)});
+    DX_SliderList& list = view->list();
+    const DX_ListRecord selected = list.source().at(1);
+    list.setSelectedSource(selected);
+    EXPECT_TRUE(view->historyButton().visible());
+
+    for (const char* label : {DX_ViewTableList::FILTER_EMPTY, DX_ViewTableList::FILTER_ALL}) {
+        tap(view->filterButton());
+        EXPECT_EQ(view->filterButton().label().text(), label);
+        EXPECT_TRUE(list.selectedSource() == selected) << label;
+        EXPECT_TRUE(selected.selected()) << label;
+        EXPECT_TRUE(view->historyButton().visible()) << label;
+    }
+    EXPECT_EQ(list.source().size(), 3u);
+    tap(view->filterButton());
+    EXPECT_EQ(list.source().size(), 2u) << "\"null\" is a free table";
+    tap(view->historyButton());
+    ASSERT_TRUE(hub().modelInfo.selectedTableDetail());
+    EXPECT_EQ(hub().modelInfo.selectedTableDetail()->tableNames, "A2");
+
+    hub().controllerInfo.setTables({table(1, "A1", "", 11)});
+    EXPECT_TRUE(list.selectedSource() == selected);
+}
+
 TEST_F(TableCatalogue, RowsReachTheFootOfTheListAtEveryScroll) {
     tapType(0);
     std::vector<DX_TableDetail> tables;
@@ -273,6 +302,27 @@ protected:
         return cost;
     }
 };
+
+TEST_F(CatalogueOnStage, TheMarkedTypeAndTheEmptyTableFilterAreInTheThemesFirstFont) {
+    hub().controllerGameSetting.setRanksTypeNames({"Perunggu", "Perak"});
+    hub().controllerGameSetting.setTypeNamesTypeIDs({{"Perunggu", "1"}, {"Perak", "2"}});
+    hub().controllerGameSetting.setTableFilterButton("true");
+    CatalogueRequest requests;
+    RG_Root::request = &requests;
+    auto view = make<DX_ViewTableList>();
+    showNow(*view);
+    view->typeButtons().at(1)->dispatchEventWith(std::string(platform::DisplayEvent::Triggered));
+    hub().controllerInfo.setTables({table(1, "A1", "", 0)});
+    view->filterButton().dispatchEventWith(std::string(platform::DisplayEvent::Triggered));
+
+    const std::string first = currentThemeFont();
+    ASSERT_FALSE(first.empty());
+    for (DX_Button* button : {view->typeButtons()[1].get(), &view->filterButton()}) {
+        EXPECT_EQ(button->label().color(), DX_ViewTableList::LABEL_RED) << button->label().text();
+        EXPECT_EQ(button->label().format().font, first) << button->label().text();
+    }
+    leave(*view);
+}
 
 TEST_F(CatalogueOnStage, ScrollingTenThousandTablesCostsAFrameWhatTenCost) {
     const FrameCost few = scroll(10, 0);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "../mvc/MvcFixture.h"
+#include "platform/display/Painter.h"
 #include "support/ThemeStage.h"
 #include "themes/DX_OriginalTheme.h"
 
@@ -37,5 +41,30 @@ protected:
 
     support::ThemeStage stage;
 };
+
+/// The box that the vertices of one colour (0xAARRGGBB, alpha included) cover in a frame, in
+/// device pixels, or none when no vertex has it: where the rows of a list are drawn, after
+/// the list's window has cut them.
+inline std::optional<platform::Rect> drawnBox(const platform::FrameList& frame, std::uint32_t color) {
+    std::optional<platform::Rect> box;
+    float right = 0, bottom = 0;
+    for (const platform::Vertex& v : frame.vertices) {
+        if (v.color != color) {
+            continue;
+        }
+        if (!box) {
+            box = platform::Rect{v.x, v.y, 0, 0};
+            right = v.x;
+            bottom = v.y;
+        }
+        box->x = std::min(box->x, v.x);
+        box->y = std::min(box->y, v.y);
+        right = std::max(right, v.x);
+        bottom = std::max(bottom, v.y);
+        box->width = right - box->x;
+        box->height = bottom - box->y;
+    }
+    return box;
+}
 
 }  // namespace panel_test

@@ -24,7 +24,10 @@ namespace shell_test {
 /// attachments.
 class StandInView : public DX_PanelView {
 public:
-    StandInView() : DX_PanelView({240, 150}, {240, 150}), back_(480, 240, 0x223344) { addChild(back_); }
+    explicit StandInView(platform::Point location)
+        : DX_PanelView(location, location), back_(480, 240, 0x223344) {
+        addChild(back_);
+    }
     void addListeners() override { listening = true; }
     void removeListeners() override { listening = false; }
     void applyTheme() override { ++themed; }
@@ -49,7 +52,9 @@ inline RG_BuildSettings desktopSettings() {
 class Shell : public testing::Test {
 protected:
     Shell() {
-        setMainAreaViewFactory([](const std::string&) { return std::make_unique<StandInView>(); });
+        setMainAreaViewFactory([](const std::string&, platform::Point location) {
+            return std::make_unique<StandInView>(location);
+        });
     }
     ~Shell() override {
         client.reset();

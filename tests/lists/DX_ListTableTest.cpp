@@ -62,4 +62,26 @@ TEST_F(CatalogueRow, FiveDigitBonusesStayInsideTheirColumns) {
     }
 }
 
+// The server marks a free table with the player "null": the row shows nobody there. Each
+// hand's bet count stands 23 points right of its cell and 2 points above the row.
+TEST_F(CatalogueRow, AFreeTableShowsNoPlayerAndBetCountsStandRaised) {
+    DX_ListTable row(0x999999, 0xFFFFFF);
+    for (const char* player : {"null", "", "budi"}) {
+        auto table = std::make_shared<DX_TableDetail>();
+        table->tableNames = "D01";
+        table->userID = player;
+        table->details.emplace(2);
+        table->details->at(0).winningTag = 23;
+        table->details->at(0).numOfBet = 4;
+        row.updateData(DX_ListRecord(table));
+        EXPECT_EQ(row.player().text(), std::string(player) == "budi" ? "budi" : "") << player;
+        EXPECT_EQ(row.combinationSup(0).text(), "F");
+    }
+    for (std::size_t k = 0; k < 8; ++k) {
+        const platform::Point cell = row.combination(k).localToGlobal({0, 0});
+        EXPECT_EQ(row.combinationSup(k).localToGlobal({0, 0}), (platform::Point{cell.x + 23, cell.y - 2}))
+            << k;
+    }
+}
+
 }  // namespace
