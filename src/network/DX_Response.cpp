@@ -137,7 +137,9 @@ DX_Error DX_Response::checkBetError(const std::vector<platform::XmlElement>& ele
             }
         }
     }
-    if (oldToken && *oldToken != remembered) {
+    // The model holds an empty token only while no reply has given one: no text matches that
+    // absence, the empty text included.
+    if (oldToken && (remembered.empty() || *oldToken != remembered)) {
         error.errorCode(-22);
         error.errorMessage(DX_Messages::ERROR_DISCONNECTED_FROM_SERVER);
     }
