@@ -114,6 +114,9 @@ void DX_Response::buildTables(const platform::XmlElement& root) {
     std::map<std::int32_t, std::uint32_t> colours;
     std::map<std::int32_t, std::vector<DX_UserAwardHistoryDetails>> histories;
     std::map<std::int32_t, std::string> players;
+    // How often each id is listed: the rows of an id listed again are copied to each of its
+    // tables, and moved only to the last.
+    std::map<std::int32_t, std::size_t> listings;
 
     for (const platform::XmlElement& entry : DX_Wire::entries(root)) {
         std::string key = DX_Wire::key(entry);
@@ -122,6 +125,7 @@ void DX_Response::buildTables(const platform::XmlElement& root) {
             for (const platform::XmlElement& table : value.descendants("entry")) {
                 std::int32_t id = idOf(table);
                 ids.push_back(id);
+                ++listings[id];
                 names[id] = table.child("string").text();
             }
         } else if (key == "greenBonusesByTableIDs") {
@@ -177,17 +181,16 @@ void DX_Response::buildTables(const platform::XmlElement& root) {
         if (auto found = players.find(id); found != players.end()) {
             detail.userID = found->second;
         }
-        // Moved, not copied: each id normally stands once, and the rows are the bulk of a
-        // catalogue. A repeated id finds its values gone and keeps the defaults.
+        // Moved where the id is listed for the last time: the rows are the bulk of a catalogue.
+        bool lastListing = --listings[id] == 0;
         if (auto found = greenBonuses.find(id); found != greenBonuses.end()) {
-            detail.greenBonuses = std::move(found->second);
+            detail.greenBonuses = lastListing ? std::move(found->second) : found->second;
         }
         if (auto found = colours.find(id); found != colours.end()) {
             detail.color = found->second;
         }
         if (auto found = histories.find(id); found != histories.end()) {
-            detail.details = std::move(found->second);
-            histories.erase(found);
+            detail.details = lastListing ? std::move(found->second) : found->second;
         }
         tables.push_back(std::move(detail));
     }
