@@ -6,15 +6,8 @@
 
 class RG_Component;
 
-/// The views of the main screen's working area, in the order the main screen builds and
-/// registers them.
-inline constexpr const char* MAIN_AREA_KEYS[] = {
-    "lobby", "choose_table", "table_list", "user_award_history", "user_daily_stats", "global_award_history",
-    "about", "promo",        "in_game",    "get_extra_bonus",    "table_history",    "game_setting",
-};
-
-/// Builds the working-area view registered under a component key, not yet placed; null
-/// for a key without a view, which then stays unregistered.
+/// Builds the working-area view registered under a component key (`DX_MenubarMenu::VIEW_KEYS`), not yet
+/// placed; null for a key without a view, which then stays unregistered.
 std::unique_ptr<RG_Component> makeMainAreaView(const std::string& key);
 
 /// Builds views in place of the client's own (tests stand simple views in); an empty
