@@ -16,12 +16,6 @@
 
 namespace {
 
-void log(const std::string& line) {
-    if (RG_Root::logger != nullptr) {
-        RG_Root::logger->log(line);
-    }
-}
-
 constexpr const char* kSerialNumberKey = "serialNumber";
 
 }  // namespace
@@ -51,7 +45,7 @@ void DX_Request::setIsActive(bool active) {
         return;
     }
     _isActive = active;
-    log(std::string("active ") + (active ? "true" : "false"));
+    rgLog(std::string("active ") + (active ? "true" : "false"));
     if (active) {
         if (RG_Root::waitingMask != nullptr) {
             RG_Root::waitingMask->activate(1);
@@ -71,7 +65,7 @@ bool DX_Request::refused(const char* operation, bool traceRefusal) {
     if (traceRefusal) {
         rgTrace("already called another method, call failed");
     }
-    log("already called " + _lastService + ", call " + operation + " failed");
+    rgLog("already called " + _lastService + ", call " + operation + " failed");
     return true;
 }
 
@@ -92,7 +86,7 @@ bool DX_Request::begin(const char* operation, Handler handler, bool traceRefusal
     becomeBusy();
     _webservice->addEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
     _webservice->addEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    log("add request listener");
+    rgLog("add request listener");
     attach(handler);
     return true;
 }
@@ -126,14 +120,14 @@ void DX_Request::onCompleted(platform::Event&) {
     _webservice->removeEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
     _webservice->removeEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
     attached_.clear();
-    log("remove request listener");
+    rgLog("remove request listener");
 }
 
 void DX_Request::onError(platform::Event&) {
     DX_PingBar::stop();
     setIsActive(false);
     detachAll();
-    log("webservice call error");
+    rgLog("webservice call error");
     if (RG_Root::popUp == nullptr) {
         return;
     }
@@ -150,7 +144,7 @@ void DX_Request::onError(platform::Event&) {
 }
 
 void DX_Request::cancelRequest() {
-    log("cancel request");
+    rgLog("cancel request");
     setIsActive(false);
     // The error path shows the dialog and drops the listeners of a call in flight. A call
     // that never reached the SOAP layer (a login still waiting for its time token) leaves
@@ -160,7 +154,7 @@ void DX_Request::cancelRequest() {
     detachAll();
     loginWaiting_ = false;
     loginCipher_.reset();
-    log("request cancelled");
+    rgLog("request cancelled");
 }
 
 std::string DX_Request::serialNumber() {
@@ -188,7 +182,7 @@ void DX_Request::playerLogin(const std::string& username, const std::string& pas
     becomeBusy();
     _webservice->addEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
     _webservice->addEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    log("add request listener");
+    rgLog("add request listener");
     attach(&DX_Response::loginResponseHandler);
 
     pendingLogin_ = PendingLogin{username, password, clientType, captcha, siteCode, serialNumber()};
@@ -244,7 +238,7 @@ void DX_Request::exitTable(const std::string& token, const std::string& subToken
     becomeBusy();
     _webservice->addEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
     _webservice->addEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    log("add request listener");
+    rgLog("add request listener");
     call("userExitTable", {token, subToken});
 }
 

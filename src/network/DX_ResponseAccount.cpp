@@ -57,14 +57,6 @@ FormOutcome outcomeOf(const std::vector<platform::XmlElement>& entries) {
     return outcome;
 }
 
-std::string replaced(std::string text, std::string_view placeholder, const std::string& value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string DX_Response::moneyCell(std::string_view text) {
@@ -219,8 +211,8 @@ void DX_Response::userIsCreditModified(platform::Event& event) {
             std::int32_t addition = DX_Wire::toInt(DX_Wire::valueText(entry));
             if (addition != 0) {
                 RG_Root::MVC->controllerUser.addCredit(addition);
-                showNotice(replaced(DX_Messages::NOTIF_CREDIT_SUCCESSFULLY_ADDED, "{value}",
-                                    std::to_string(addition)));
+                showNotice(DX_Utils::replaceAll(DX_Messages::NOTIF_CREDIT_SUCCESSFULLY_ADDED, "{value}",
+                                                std::to_string(addition)));
             }
         }
     }
@@ -344,9 +336,9 @@ void DX_Response::submitPlayerRegistrationFormDataHandler(platform::Event& event
         }
     }
     if (code == 0) {
-        showNotice(
-            replaced(DX_Messages::NOTIF_REGISTRATION_SUCCESS, "{user}", RG_Root::MVC->modelGuest.username()),
-            [this] { gotoLogin(); });
+        showNotice(DX_Utils::replaceAll(DX_Messages::NOTIF_REGISTRATION_SUCCESS, "{user}",
+                                        RG_Root::MVC->modelGuest.username()),
+                   [this] { gotoLogin(); });
         return;
     }
     std::string lines;

@@ -9,6 +9,7 @@
 #include "network/DX_Response.h"
 #include "network/DX_Wire.h"
 #include "tools/DX_Messages.h"
+#include "tools/DX_Utils.h"
 
 namespace {
 
@@ -160,12 +161,8 @@ void DX_Response::userPlaceBetHandler(platform::Event& event) {
             std::int32_t addition = DX_Wire::toInt(text);
             if (addition != 0) {
                 mvc.controllerUser.addCredit(addition);
-                std::string notice = DX_Messages::NOTIF_CREDIT_SUCCESSFULLY_ADDED;
-                std::size_t at = notice.find("{value}");
-                for (; at != std::string::npos; at = notice.find("{value}", at)) {
-                    notice.replace(at, 7, std::to_string(addition));
-                }
-                showNotice(notice);
+                showNotice(DX_Utils::replaceAll(DX_Messages::NOTIF_CREDIT_SUCCESSFULLY_ADDED, "{value}",
+                                                std::to_string(addition)));
             }
         } else if (key == "gameCredit") {
             if (!creditBeforeResult) {
