@@ -74,11 +74,6 @@ void DX_Request::becomeBusy() {
     setIsActive(true);
 }
 
-void DX_Request::attach(Handler handler) {
-    _webservice->addEventListener(DX_Webservice::COMPLETED, &responseHandler_, handler);
-    attached_.push_back(handler);
-}
-
 bool DX_Request::begin(const char* operation, Handler handler, bool traceRefusal) {
     if (refused(operation, traceRefusal)) {
         return false;
@@ -87,20 +82,18 @@ bool DX_Request::begin(const char* operation, Handler handler, bool traceRefusal
     _webservice->addEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
     _webservice->addEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
     rgLog("add request listener");
-    attach(handler);
+    replyHandler_ = handler;
     return true;
 }
 
 void DX_Request::detachAll() {
+    replyHandler_ = nullptr;
+    replyBeforeBookkeeping_ = false;
     if (_webservice == nullptr) {
         return;
     }
     _webservice->removeEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
     _webservice->removeEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    for (Handler handler : attached_) {
-        _webservice->removeEventListener(DX_Webservice::COMPLETED, &responseHandler_, handler);
-    }
-    attached_.clear();
 }
 
 void DX_Request::call(const std::string& method, const std::vector<DX_WebserviceValue>& values) {
@@ -112,15 +105,21 @@ void DX_Request::call(const std::string& method, const std::vector<DX_Webservice
     }
 }
 
-void DX_Request::onCompleted(platform::Event&) {
+void DX_Request::onCompleted(platform::Event& event) {
+    // The facade hands the reply to the call's handler itself, once it is off the web
+    // service: a listener removed during a dispatch would miss the event it came for.
+    Handler handler = replyHandler_;
+    bool handlerFirst = replyBeforeBookkeeping_;
+    detachAll();
+    if (handlerFirst && handler != nullptr) {
+        (responseHandler_.*handler)(event);
+    }
     DX_PingBar::stop();
     setIsActive(false);
-    // A listener removed during a dispatch would miss it, so the reply handler attached for
-    // this call stays on and takes itself off as its first step.
-    _webservice->removeEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
-    _webservice->removeEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    attached_.clear();
     rgLog("remove request listener");
+    if (!handlerFirst && handler != nullptr) {
+        (responseHandler_.*handler)(event);
+    }
 }
 
 void DX_Request::onError(platform::Event&) {
@@ -176,15 +175,9 @@ std::string DX_Request::serialNumber() {
 void DX_Request::playerLogin(const std::string& username, const std::string& password, const std::string&,
                              const std::string& captcha, const std::string& clientType,
                              const std::string& siteCode) {
-    if (refused("playerLogin", false)) {
+    if (!begin("playerLogin", &DX_Response::loginResponseHandler, false)) {
         return;
     }
-    becomeBusy();
-    _webservice->addEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
-    _webservice->addEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    rgLog("add request listener");
-    attach(&DX_Response::loginResponseHandler);
-
     pendingLogin_ = PendingLogin{username, password, clientType, captcha, siteCode, serialNumber()};
     loginWaiting_ = true;
     loginCipher_ = std::make_unique<DX_SimpleEncryption>();
@@ -230,15 +223,11 @@ void DX_Request::playerLogout(const std::string& token, const std::string& first
 }
 
 void DX_Request::exitTable(const std::string& token, const std::string& subToken) {
-    if (refused("exitTable", true)) {
+    if (!begin("exitTable", &DX_Response::exitTableResponseHandler)) {
         return;
     }
     // This handler runs before the bookkeeping; it only checks the reply.
-    attach(&DX_Response::exitTableResponseHandler);
-    becomeBusy();
-    _webservice->addEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
-    _webservice->addEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    rgLog("add request listener");
+    replyBeforeBookkeeping_ = true;
     call("userExitTable", {token, subToken});
 }
 

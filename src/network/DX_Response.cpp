@@ -6,7 +6,6 @@
 #include "engine/elements/RG_Confirmation.h"
 #include "engine/managers/RG_ScreenManager.h"
 #include "engine/tools/RG_DebugTrace.h"
-#include "network/DX_Webservice.h"
 #include "network/DX_Wire.h"
 #include "tools/DX_Messages.h"
 
@@ -31,15 +30,7 @@ void DX_Response::goToScreenCaptcha() {
     RG_Root::screenManager->changeScreen("screen_captcha");
 }
 
-void DX_Response::removeCurrentListener(platform::Event& event, Handler handler) {
-    auto* service = dynamic_cast<DX_Webservice*>(event.currentTarget());
-    if (service != nullptr) {
-        service->removeEventListener(DX_Webservice::COMPLETED, this, handler);
-    }
-}
-
-void DX_Response::begin(platform::Event& event, Handler handler, const char* name) {
-    removeCurrentListener(event, handler);
+void DX_Response::begin(const char* name) {
     _latestService = name;
 }
 

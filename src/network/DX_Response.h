@@ -97,11 +97,9 @@ public:
     const std::string& latestService() const { return _latestService; }
 
 private:
-    using Handler = void (DX_Response::*)(platform::Event&);
-    /// The first step of every handler: off the web service's completion listeners.
-    void removeCurrentListener(platform::Event& event, Handler handler);
-    /// The first two steps of every handler.
-    void begin(platform::Event& event, Handler handler, const char* name);
+    /// The first step of every handler: its name, for the parse check's log line. The request
+    /// facade has already taken the handler off the web service.
+    void begin(const char* name);
     void showError(const std::string& text, const std::function<void()>& onOK = {});
     void showNotice(const std::string& text, const std::function<void()>& onOK = {},
                     const std::string& button = "OK");
@@ -115,7 +113,7 @@ private:
     /// Steps 5 to 7 of the catalogue reply, over the payload's root.
     void buildTables(const platform::XmlElement& root);
     DX_Error userSelectTableParser(const platform::XmlElement& returnElement, bool secondTable);
-    void onTableSelected(platform::Event& event, Handler handler, const char* name, bool secondTable);
+    void onTableSelected(platform::Event& event, const char* name, bool secondTable);
 
     std::string _latestService;
 };

@@ -79,7 +79,7 @@ std::string DX_Response::moneyCell(std::string_view text) {
 }
 
 void DX_Response::getUserDailyStats(platform::Event& event) {
-    begin(event, &DX_Response::getUserDailyStats, "getUserDailyStats");
+    begin("getUserDailyStats");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     // An error reply carries no statistics: opening the view would show old figures.
     std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
@@ -109,7 +109,7 @@ void DX_Response::getUserDailyStats(platform::Event& event) {
 }
 
 void DX_Response::readUserHistoryHandler(platform::Event& event) {
-    begin(event, &DX_Response::readUserHistoryHandler, "readUserHistoryHandler");
+    begin("readUserHistoryHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -136,7 +136,7 @@ void DX_Response::readUserHistoryHandler(platform::Event& event) {
 }
 
 void DX_Response::getExtraBonus(platform::Event& event) {
-    begin(event, &DX_Response::getExtraBonus, "getExtraBonus");
+    begin("getExtraBonus");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -159,7 +159,7 @@ void DX_Response::getExtraBonus(platform::Event& event) {
 }
 
 void DX_Response::getPromoResult(platform::Event& event) {
-    begin(event, &DX_Response::getPromoResult, "getPromoResult");
+    begin("getPromoResult");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -181,7 +181,7 @@ void DX_Response::getPromoResult(platform::Event& event) {
 }
 
 void DX_Response::requestCreditBalanceResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::requestCreditBalanceResponseHandler, "requestCreditBalanceResponseHandler");
+    begin("requestCreditBalanceResponseHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
     if (!returned) {
@@ -195,7 +195,7 @@ void DX_Response::requestCreditBalanceResponseHandler(platform::Event& event) {
 }
 
 void DX_Response::userIsCreditModified(platform::Event& event) {
-    begin(event, &DX_Response::userIsCreditModified, "userIsCreditModified");
+    begin("userIsCreditModified");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
     if (!returned) {
@@ -219,7 +219,7 @@ void DX_Response::userIsCreditModified(platform::Event& event) {
 }
 
 void DX_Response::saveBankAccount(platform::Event& event) {
-    begin(event, &DX_Response::saveBankAccount, "saveBankAccount");
+    begin("saveBankAccount");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -249,7 +249,7 @@ void DX_Response::saveBankAccount(platform::Event& event) {
 }
 
 void DX_Response::getBankAccountFormDataHandler(platform::Event& event) {
-    begin(event, &DX_Response::getBankAccountFormDataHandler, "getBankAccountFormDataHandler");
+    begin("getBankAccountFormDataHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -272,15 +272,14 @@ void DX_Response::getBankAccountFormDataHandler(platform::Event& event) {
 }
 
 void DX_Response::getDepositNotificationFormDataHandler(platform::Event& event) {
-    begin(event, &DX_Response::getDepositNotificationFormDataHandler,
-          "getDepositNotificationFormDataHandler");
+    begin("getDepositNotificationFormDataHandler");
     if (checkXML(event.text(), false)) {
         RG_Root::MVC->controllerComponent.changeComponent("deposit_form");
     }
 }
 
 void DX_Response::saveDepositNotificationHandler(platform::Event& event) {
-    begin(event, &DX_Response::saveDepositNotificationHandler, "saveDepositNotificationHandler");
+    begin("saveDepositNotificationHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -294,7 +293,7 @@ void DX_Response::saveDepositNotificationHandler(platform::Event& event) {
 }
 
 void DX_Response::requestCreditWithdrawalHandler(platform::Event& event) {
-    begin(event, &DX_Response::requestCreditWithdrawalHandler, "requestCreditWithdrawalHandler");
+    begin("requestCreditWithdrawalHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -316,8 +315,7 @@ void DX_Response::requestCreditWithdrawalHandler(platform::Event& event) {
 }
 
 void DX_Response::submitPlayerRegistrationFormDataHandler(platform::Event& event) {
-    begin(event, &DX_Response::submitPlayerRegistrationFormDataHandler,
-          "submitPlayerRegistrationFormDataHandler");
+    begin("submitPlayerRegistrationFormDataHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -352,7 +350,7 @@ void DX_Response::submitPlayerRegistrationFormDataHandler(platform::Event& event
 }
 
 void DX_Response::submitChangePasswordHandler(platform::Event& event) {
-    begin(event, &DX_Response::submitChangePasswordHandler, "submitChangePasswordHandler");
+    begin("submitChangePasswordHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -366,11 +364,11 @@ void DX_Response::submitChangePasswordHandler(platform::Event& event) {
 }
 
 void DX_Response::getForgetPasswordFormData(platform::Event& event) {
-    begin(event, &DX_Response::getForgetPasswordFormData, "getForgetPasswordFormData");
+    begin("getForgetPasswordFormData");
     checkXML(event.text(), false);
 }
 
 void DX_Response::submitBigRewardScreeshotHandler(platform::Event& event) {
-    begin(event, &DX_Response::submitBigRewardScreeshotHandler, "submitBigRewardScreeshotHandler");
+    begin("submitBigRewardScreeshotHandler");
     checkXML(event.text(), false);
 }

@@ -45,7 +45,7 @@ constexpr std::size_t kCardsPerRound = 9;
 }  // namespace
 
 void DX_Response::userPlaceBetHandler(platform::Event& event) {
-    begin(event, &DX_Response::userPlaceBetHandler, "userPlaceBetHandler");
+    begin("userPlaceBetHandler");
     DX_MVC& mvc = *RG_Root::MVC;
     DX_ControllerGame& game = mvc.controllerGame;
     DX_ModelGame& model = mvc.modelGame;

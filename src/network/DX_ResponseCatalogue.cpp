@@ -31,7 +31,7 @@ std::size_t referencedPosition(std::string_view reference) {
 }  // namespace
 
 void DX_Response::userOpenTableListHandler(platform::Event& event) {
-    begin(event, &DX_Response::userOpenTableListHandler, "userOpenTableListHandler");
+    begin("userOpenTableListHandler");
     traceResponse(event.text());
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
@@ -75,7 +75,7 @@ void DX_Response::userOpenTableListParser(const platform::XmlElement& returnElem
 }
 
 void DX_Response::userSelectTablesTypeHandler(platform::Event& event) {
-    begin(event, &DX_Response::userSelectTablesTypeHandler, "userSelectTablesTypeHandler");
+    begin("userSelectTablesTypeHandler");
     platform::XmlDocument reply = platform::XmlDocument::parseContent(event.text());
     std::string raw = DX_Wire::findReturn(reply).text();
     std::string decoded;

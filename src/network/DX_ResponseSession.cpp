@@ -67,7 +67,7 @@ DX_TableRecord resumedTable(const platform::XmlElement& map) {
 }  // namespace
 
 void DX_Response::loginResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::loginResponseHandler, "loginResponseHandler");
+    begin("loginResponseHandler");
     DX_MVC& mvc = *RG_Root::MVC;
     mvc.controllerGuest.setImageCaptcha("");
     mvc.controllerGuest.addLoginAttemptCounter(1);
@@ -204,7 +204,7 @@ void DX_Response::resumeTableParser(const platform::XmlElement& root) {
 }
 
 void DX_Response::logoutResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::logoutResponseHandler, "logoutResponseHandler");
+    begin("logoutResponseHandler");
     bool parsed = checkXML(event.text(), false).has_value();
     traceResponse(event.text());
     if (parsed) {
@@ -213,7 +213,7 @@ void DX_Response::logoutResponseHandler(platform::Event& event) {
 }
 
 void DX_Response::exitResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::exitResponseHandler, "exitResponseHandler");
+    begin("exitResponseHandler");
     if (checkXML(event.text(), false) && RG_Root::platform != nullptr &&
         RG_Root::platform->native != nullptr) {
         RG_Root::platform->native->exit();
@@ -221,17 +221,17 @@ void DX_Response::exitResponseHandler(platform::Event& event) {
 }
 
 void DX_Response::exitTableResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::exitTableResponseHandler, "exitTableResponseHandler");
+    begin("exitTableResponseHandler");
     checkXML(event.text(), false);
 }
 
 void DX_Response::userUpdateLastActivityHandler(platform::Event& event) {
-    begin(event, &DX_Response::userUpdateLastActivityHandler, "userUpdateLastActivityHandler");
+    begin("userUpdateLastActivityHandler");
     checkXML(event.text(), false);
 }
 
 void DX_Response::setPlayerNicknameResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::setPlayerNicknameResponseHandler, "setPlayerNicknameResponseHandler");
+    begin("setPlayerNicknameResponseHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -256,7 +256,7 @@ void DX_Response::setPlayerNicknameResponseHandler(platform::Event& event) {
 }
 
 void DX_Response::refreshCaptchaHandler(platform::Event& event) {
-    begin(event, &DX_Response::refreshCaptchaHandler, "refreshCaptchaHandler");
+    begin("refreshCaptchaHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;

@@ -9,16 +9,15 @@
 #include "tools/DX_Messages.h"
 
 void DX_Response::userSelectTableHandler(platform::Event& event) {
-    onTableSelected(event, &DX_Response::userSelectTableHandler, "userSelectTableHandler", false);
+    onTableSelected(event, "userSelectTableHandler", false);
 }
 
 void DX_Response::userSelectSecondTableHandler(platform::Event& event) {
-    onTableSelected(event, &DX_Response::userSelectSecondTableHandler, "userSelectSecondTableHandler", true);
+    onTableSelected(event, "userSelectSecondTableHandler", true);
 }
 
-void DX_Response::onTableSelected(platform::Event& event, Handler handler, const char* name,
-                                  bool secondTable) {
-    begin(event, handler, name);
+void DX_Response::onTableSelected(platform::Event& event, const char* name, bool secondTable) {
+    begin(name);
     if (!secondTable) {
         traceResponse(event.text());
     }
