@@ -87,18 +87,37 @@ std::optional<platform::XmlElement> DX_Response::returnWithoutError(const platfo
     return returned;
 }
 
-DX_Error DX_Response::checkError(const std::vector<platform::XmlElement>& elements, bool direct) {
-    DX_Error error;
+namespace {
+
+/// The entries an error check reads: the elements' own, or those of the "map" in each.
+std::vector<platform::XmlElement> checkedEntries(const std::vector<platform::XmlElement>& elements,
+                                                 bool direct) {
+    std::vector<platform::XmlElement> entries;
     for (const platform::XmlElement& element : elements) {
         auto list = direct ? DX_Wire::entries(element) : DX_Wire::entriesOf(element, "map");
-        for (const platform::XmlElement& entry : list) {
-            std::string key = DX_Wire::key(entry);
-            if (key == "errorCode") {
-                error.errorCode(DX_Wire::toInt(DX_Wire::value(entry).text()));
-            } else if (key == "errorMessage") {
-                error.errorMessage(DX_Wire::valueText(entry));
-            }
-        }
+        entries.insert(entries.end(), list.begin(), list.end());
+    }
+    return entries;
+}
+
+/// Takes an "errorCode" or "errorMessage" entry into the record; false for any other key.
+bool readErrorEntry(DX_Error& error, const std::string& key, const platform::XmlElement& entry) {
+    if (key == "errorCode") {
+        error.errorCode(DX_Wire::toInt(DX_Wire::value(entry).text()));
+    } else if (key == "errorMessage") {
+        error.errorMessage(DX_Wire::valueText(entry));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DX_Error DX_Response::checkError(const std::vector<platform::XmlElement>& elements, bool direct) {
+    DX_Error error;
+    for (const platform::XmlElement& entry : checkedEntries(elements, direct)) {
+        readErrorEntry(error, DX_Wire::key(entry), entry);
     }
     error.close();
     return error;
@@ -109,23 +128,19 @@ DX_Error DX_Response::checkBetError(const std::vector<platform::XmlElement>& ele
     DX_ModelGame& game = RG_Root::MVC->modelGame;
     const std::string remembered = game.subPlayingToken();
     std::optional<std::string> oldToken;
-    for (const platform::XmlElement& element : elements) {
-        auto list = direct ? DX_Wire::entries(element) : DX_Wire::entriesOf(element, "map");
-        for (const platform::XmlElement& entry : list) {
-            std::string key = DX_Wire::key(entry);
-            if (key == "errorCode") {
-                error.errorCode(DX_Wire::toInt(DX_Wire::value(entry).text()));
-            } else if (key == "errorMessage") {
-                error.errorMessage(DX_Wire::valueText(entry));
-            } else if (key == "subPlayingToken") {
-                auto& tables = game.tableArray.quietly();
-                int current = game.currentTable();
-                if (tables && current >= 0 && static_cast<std::size_t>(current) < tables->size()) {
-                    (*tables)[static_cast<std::size_t>(current)].subPlayingToken = DX_Wire::valueText(entry);
-                }
-            } else if (key == "oldSubPlayingToken") {
-                oldToken = DX_Wire::valueText(entry);
+    for (const platform::XmlElement& entry : checkedEntries(elements, direct)) {
+        std::string key = DX_Wire::key(entry);
+        if (readErrorEntry(error, key, entry)) {
+            continue;
+        }
+        if (key == "subPlayingToken") {
+            auto& tables = game.tableArray.quietly();
+            int current = game.currentTable();
+            if (tables && current >= 0 && static_cast<std::size_t>(current) < tables->size()) {
+                (*tables)[static_cast<std::size_t>(current)].subPlayingToken = DX_Wire::valueText(entry);
             }
+        } else if (key == "oldSubPlayingToken") {
+            oldToken = DX_Wire::valueText(entry);
         }
     }
     // The model holds an empty token only while no reply has given one: no text matches that
