@@ -1,6 +1,7 @@
 #include "network/DX_Response.h"
 
 #include "core/DX_MVC.h"
+#include "elements/DX_MenubarMenu.h"
 #include "engine/base/RG_Logger.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
@@ -18,7 +19,7 @@ void DX_Response::gotoLogin() {
 }
 
 void DX_Response::goToLobby() {
-    RG_Root::MVC->controllerComponent.changeComponent("lobby");
+    RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_LOBBY);
 }
 
 void DX_Response::changeScreenAndGoToLobby() {

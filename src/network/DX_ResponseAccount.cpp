@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/DX_MVC.h"
+#include "elements/DX_MenubarMenu.h"
 #include "engine/base/RG_Root.h"
 #include "network/DX_Response.h"
 #include "network/DX_Wire.h"
@@ -105,7 +106,7 @@ void DX_Response::getUserDailyStats(platform::Event& event) {
             mvc.controllerUser.setUserID(DX_Wire::valueText(entry));
         }
     }
-    mvc.controllerComponent.changeComponent("user_daily_stats");
+    mvc.controllerComponent.changeComponent(DX_MenubarMenu::NAME_USER_DAILY_STATS);
 }
 
 void DX_Response::readUserHistoryHandler(platform::Event& event) {
@@ -132,7 +133,7 @@ void DX_Response::readUserHistoryHandler(platform::Event& event) {
         }
     }
     RG_Root::MVC->controllerUser.setUserAwardsHistory(std::move(rows));
-    RG_Root::MVC->controllerComponent.changeComponent("user_award_history");
+    RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_USER_AWARD_HISTORY);
 }
 
 void DX_Response::getExtraBonus(platform::Event& event) {
@@ -154,7 +155,7 @@ void DX_Response::getExtraBonus(platform::Event& event) {
     bool any = !table.empty();
     RG_Root::MVC->controllerInfo.setExtraBonus(std::move(table));
     if (any) {
-        RG_Root::MVC->controllerComponent.changeComponent("get_extra_bonus");
+        RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_GET_EXTRA_BONUS);
     }
 }
 
@@ -177,7 +178,7 @@ void DX_Response::getPromoResult(platform::Event& event) {
     }
     double points = cells.size() > 4 ? DX_Wire::toNumber(cells[4].text()) : DX_Wire::toNumber("");
     RG_Root::MVC->controllerInfo.setMyPoint(points);
-    RG_Root::MVC->controllerComponent.changeComponent("promo");
+    RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_PROMO);
 }
 
 void DX_Response::requestCreditBalanceResponseHandler(platform::Event& event) {
@@ -260,11 +261,11 @@ void DX_Response::getBankAccountFormDataHandler(platform::Event& event) {
         }
         std::string status = DX_Wire::valueText(entry);
         if (status == "0") {
-            RG_Root::MVC->controllerComponent.changeComponent("withdraw_form");
+            RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_WITHDRAW_FORM);
         } else if (status == "1") {
             showError(DX_Messages::ERROR_UNVERIFIED_BANK_ACCOUNT);
         } else if (status == "2") {
-            RG_Root::MVC->controllerComponent.changeComponent("withdraw_form_resubmit");
+            RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_WITHDRAW_FORM_RESUBMIT);
         } else {
             showError(DX_Messages::ERROR_BANK_ACC_NOT_SUPPORTED);
         }
@@ -274,7 +275,7 @@ void DX_Response::getBankAccountFormDataHandler(platform::Event& event) {
 void DX_Response::getDepositNotificationFormDataHandler(platform::Event& event) {
     begin("getDepositNotificationFormDataHandler");
     if (checkXML(event.text(), false)) {
-        RG_Root::MVC->controllerComponent.changeComponent("deposit_form");
+        RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_DEPOSIT_FORM);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/DX_MVC.h"
+#include "elements/DX_MenubarMenu.h"
 #include "engine/base/RG_Root.h"
 #include "network/DX_Response.h"
 #include "network/DX_Wire.h"
@@ -39,7 +40,7 @@ void DX_Response::userOpenTableListHandler(platform::Event& event) {
         return;
     }
     userOpenTableListParser(*returned);
-    RG_Root::MVC->controllerComponent.changeComponent("table_list");
+    RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_TABLE_LIST);
 }
 
 void DX_Response::userOpenTableListParser(const platform::XmlElement& returnElement) {

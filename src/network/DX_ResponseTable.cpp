@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/DX_MVC.h"
+#include "elements/DX_MenubarMenu.h"
 #include "engine/base/RG_Root.h"
 #include "network/DX_Request.h"
 #include "network/DX_Response.h"
@@ -146,7 +147,7 @@ void DX_Response::onTableSelected(platform::Event& event, const char* name, bool
     DX_MVC& mvc = *RG_Root::MVC;
     mvc.controllerGame.setTableName(mvc.modelGame.tableTempName());
     mvc.controllerGame.setTableTempName("");
-    mvc.controllerComponent.changeComponent("in_game");
+    mvc.controllerComponent.changeComponent(DX_MenubarMenu::NAME_IN_GAME);
 }
 
 DX_Error DX_Response::userSelectTableParser(const platform::XmlElement& returnElement, bool secondTable) {
