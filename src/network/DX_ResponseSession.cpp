@@ -103,15 +103,15 @@ struct NestedSetting {
 /// A chat server's port or address under both groups ends with the one that comes later.
 // clang-format off
 const std::array<NestedSetting, 9> kNestedSettings{{
-    {"clientSetting",       "chatServerPort",    [](auto& s, std::string t) { s.setChatServerPort(std::move(t)); }},
-    {"clientSetting",       "chatServerAddress", [](auto& s, std::string t) { s.setChatServerAddress(std::move(t)); }},
+    {"clientSetting",       "chatServerPort",           [](auto& s, std::string t) { s.setChatServerPort(std::move(t)); }},
+    {"clientSetting",       "chatServerAddress",        [](auto& s, std::string t) { s.setChatServerAddress(std::move(t)); }},
     {"globalClientSetting", "uiEnableEmptyTableButton", [](auto& s, std::string t) { s.setTableFilterButton(t); }},
-    {"gameSetting",         "zoomPanel",         [](auto& s, std::string t) { s.setZoomPanel(std::move(t)); }},
-    {"gameSetting",         "chatServerPort",    [](auto& s, std::string t) { s.setChatServerPort(std::move(t)); }},
-    {"gameSetting",         "chatServerWorkgroup", [](auto& s, std::string t) { s.setChatServerWorkgroup(std::move(t)); }},
-    {"gameSetting",         "cardFace",          [](auto& s, std::string t) { s.setCardFace(DX_Wire::toInt(t)); }},
-    {"gameSetting",         "cardOpenDelay",     [](auto& s, std::string t) { s.setCardOpenDelay(DX_Wire::toInt(t)); }},
-    {"gameSetting",         "chatServerAddress", [](auto& s, std::string t) { s.setChatServerAddress(std::move(t)); }},
+    {"gameSetting",         "zoomPanel",                [](auto& s, std::string t) { s.setZoomPanel(std::move(t)); }},
+    {"gameSetting",         "chatServerPort",           [](auto& s, std::string t) { s.setChatServerPort(std::move(t)); }},
+    {"gameSetting",         "chatServerWorkgroup",      [](auto& s, std::string t) { s.setChatServerWorkgroup(std::move(t)); }},
+    {"gameSetting",         "cardFace",                 [](auto& s, std::string t) { s.setCardFace(DX_Wire::toInt(t)); }},
+    {"gameSetting",         "cardOpenDelay",            [](auto& s, std::string t) { s.setCardOpenDelay(DX_Wire::toInt(t)); }},
+    {"gameSetting",         "chatServerAddress",        [](auto& s, std::string t) { s.setChatServerAddress(std::move(t)); }},
 }};
 // clang-format on
 
@@ -169,20 +169,20 @@ struct LoginKey {
 
 // clang-format off
 const std::array<LoginKey, 14> kLoginKeys{{
-    {"loginType",            nullptr,                 &User::setLoginType, nullptr},
-    {"gameCredit",           nullptr,                 &User::setCredit,    nullptr},
-    {"userid",               &User::setUserID,        nullptr,             nullptr},
-    {"userName",             &User::setUsername,      nullptr,             nullptr},
-    {"userNickname",         &User::setUserNickname,  nullptr,             nullptr},
-    {"token",                &User::setToken,         nullptr,             nullptr},
-    {"serverSvnRevision",    &User::setServerRevision, nullptr,            nullptr},
-    {"marquees",             nullptr,                 nullptr,             readMarquees},
-    {"announcement",         nullptr,                 nullptr,             readAnnouncement},
-    {"globalWinningHistory", nullptr,                 nullptr,             readGlobalWinnings},
-    {"activePromos",         nullptr,                 nullptr,             readPromotion},
-    {"clientSetting",        nullptr,                 nullptr,             readSettings},
-    {"globalClientSetting",  nullptr,                 nullptr,             readSettings},
-    {"gameSetting",          nullptr,                 nullptr,             readSettings},
+    {"loginType",            nullptr,                  &User::setLoginType, nullptr},
+    {"gameCredit",           nullptr,                  &User::setCredit,    nullptr},
+    {"userid",               &User::setUserID,         nullptr,             nullptr},
+    {"userName",             &User::setUsername,       nullptr,             nullptr},
+    {"userNickname",         &User::setUserNickname,   nullptr,             nullptr},
+    {"token",                &User::setToken,          nullptr,             nullptr},
+    {"serverSvnRevision",    &User::setServerRevision, nullptr,             nullptr},
+    {"marquees",             nullptr,                  nullptr,             readMarquees},
+    {"announcement",         nullptr,                  nullptr,             readAnnouncement},
+    {"globalWinningHistory", nullptr,                  nullptr,             readGlobalWinnings},
+    {"activePromos",         nullptr,                  nullptr,             readPromotion},
+    {"clientSetting",        nullptr,                  nullptr,             readSettings},
+    {"globalClientSetting",  nullptr,                  nullptr,             readSettings},
+    {"gameSetting",          nullptr,                  nullptr,             readSettings},
 }};
 // clang-format on
 

@@ -75,16 +75,16 @@ struct SelectionKey {
 /// The keys not listed set nothing.
 // clang-format off
 const std::array<SelectionKey, 10> kSelectionKeys{{
-    {"tableWhMultipliers", nullptr,                  nullptr,                  nullptr,                 nullptr,                  readMultipliers},
-    {"tableId",            &Game::setTableID,        &Record::tableID,         nullptr,                 nullptr,                  nullptr},
-    {"errorMessage",       nullptr,                  nullptr,                  nullptr,                 nullptr,                  readErrorMessage},
-    {"errorCode",          nullptr,                  nullptr,                  nullptr,                 nullptr,                  readErrorCode},
-    {"jpMaxRolling",       nullptr,                  nullptr,                  &Game::setJPMaxRolling,  nullptr,                  nullptr},
-    {"maxBet",             nullptr,                  nullptr,                  &Game::setMaxBet,        &Record::betMax,          nullptr},
-    {"tableMultiplier",    nullptr,                  nullptr,                  &Game::setTableMultiplier, &Record::tableMultiplier, nullptr},
-    {"greenBonus",         nullptr,                  nullptr,                  nullptr,                 nullptr,                  readGreenBonus},
-    {"subToken",           &Game::setSubToken,       &Record::subToken,        nullptr,                 nullptr,                  nullptr},
-    {"subPlayingToken",    &Game::setSubPlayingToken, &Record::subPlayingToken, nullptr,                nullptr,                  nullptr},
+    {"tableWhMultipliers", nullptr,                   nullptr,                  nullptr,                   nullptr,                  readMultipliers},
+    {"tableId",            &Game::setTableID,         &Record::tableID,         nullptr,                   nullptr,                  nullptr},
+    {"errorMessage",       nullptr,                   nullptr,                  nullptr,                   nullptr,                  readErrorMessage},
+    {"errorCode",          nullptr,                   nullptr,                  nullptr,                   nullptr,                  readErrorCode},
+    {"jpMaxRolling",       nullptr,                   nullptr,                  &Game::setJPMaxRolling,    nullptr,                  nullptr},
+    {"maxBet",             nullptr,                   nullptr,                  &Game::setMaxBet,          &Record::betMax,          nullptr},
+    {"tableMultiplier",    nullptr,                   nullptr,                  &Game::setTableMultiplier, &Record::tableMultiplier, nullptr},
+    {"greenBonus",         nullptr,                   nullptr,                  nullptr,                   nullptr,                  readGreenBonus},
+    {"subToken",           &Game::setSubToken,        &Record::subToken,        nullptr,                   nullptr,                  nullptr},
+    {"subPlayingToken",    &Game::setSubPlayingToken, &Record::subPlayingToken, nullptr,                   nullptr,                  nullptr},
 }};
 // clang-format on
 
