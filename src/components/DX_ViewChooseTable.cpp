@@ -2,6 +2,7 @@
 
 #include "components/DX_ViewInGameRules.h"
 #include "core/DX_MVC.h"
+#include "elements/DX_MenubarMenu.h"
 #include "elements/DX_PanelLayout.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
@@ -190,7 +191,7 @@ void DX_ViewChoseTable::chooseTable(std::size_t slot) {
     const auto index = static_cast<std::int32_t>(slot);
     controller_.setTable(index);
     controller_.setCurrentTable(index);
-    RG_Root::MVC->controllerComponent.changeComponent("in_game");
+    RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_IN_GAME);
     if (RG_Root::screenManager != nullptr && RG_Root::screenManager->currentAlias() != "screen_main") {
         RG_Root::screenManager->changeScreen("screen_main");
     }

@@ -1,6 +1,7 @@
 #include "components/DX_ViewTableHistory.h"
 
 #include "core/DX_MVC.h"
+#include "elements/DX_MenubarMenu.h"
 #include "elements/DX_PanelLayout.h"
 #include "engine/base/RG_Root.h"
 #include "platform/display/Input.h"
@@ -50,7 +51,7 @@ void DX_ViewTableHistory::onHideCompleteHandler() {
 }
 
 void DX_ViewTableHistory::buttonBackHandler(platform::Event& /*event*/) {
-    RG_Root::MVC->controllerComponent.changeComponent("table_list");
+    RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_TABLE_LIST);
 }
 
 void DX_ViewTableHistory::addListeners() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DX_MVC.h"
+#include "elements/DX_MenubarMenu.h"
 #include "elements/DX_PanelLayout.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
@@ -325,7 +326,7 @@ void DX_ViewTableList::propertiesButtonHandler(platform::Event& /*event*/) {
         return;
     }
     RG_Root::MVC->controllerInfo.setSelectedTableDetail(*table);
-    RG_Root::MVC->controllerComponent.changeComponent("table_history");
+    RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_TABLE_HISTORY);
 }
 
 void DX_ViewTableList::confirmButtonHandler(platform::Event& /*event*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,6 +117,22 @@ public:
     static constexpr const char* NAME_GET_EXTRA_BONUS = "get_extra_bonus";
     static constexpr const char* NAME_TABLE_HISTORY = "table_history";
     static constexpr const char* NAME_GAME_SETTING = "game_setting";
+    /// The keys above, in the order in which the main screen builds and registers its views.
+    /// Every other list of views is written with these constants, so that a key is spelt once.
+    static constexpr std::array<const char*, 12> VIEW_KEYS{
+        NAME_LOBBY,
+        NAME_CHOOSE_TABLE,
+        NAME_TABLE_LIST,
+        NAME_USER_AWARD_HISTORY,
+        NAME_USER_DAILY_STATS,
+        NAME_GLOBAL_AWARD_HISTORY,
+        NAME_ABOUT,
+        NAME_PROMO,
+        NAME_IN_GAME,
+        NAME_GET_EXTRA_BONUS,
+        NAME_TABLE_HISTORY,
+        NAME_GAME_SETTING,
+    };
     // Keys that the menu sends and only the router reads.
     static constexpr const char* NAME_EXIT = "exit";
     static constexpr const char* NAME_SWAP = "swap";

@@ -16,12 +16,6 @@
 
 namespace {
 
-void log(const std::string& line) {
-    if (RG_Root::logger != nullptr) {
-        RG_Root::logger->log(line);
-    }
-}
-
 constexpr const char* kSerialNumberKey = "serialNumber";
 
 }  // namespace
@@ -51,7 +45,7 @@ void DX_Request::setIsActive(bool active) {
         return;
     }
     _isActive = active;
-    log(std::string("active ") + (active ? "true" : "false"));
+    rgLog(std::string("active ") + (active ? "true" : "false"));
     if (active) {
         if (RG_Root::waitingMask != nullptr) {
             RG_Root::waitingMask->activate(1);
@@ -71,18 +65,13 @@ bool DX_Request::refused(const char* operation, bool traceRefusal) {
     if (traceRefusal) {
         rgTrace("already called another method, call failed");
     }
-    log("already called " + _lastService + ", call " + operation + " failed");
+    rgLog("already called " + _lastService + ", call " + operation + " failed");
     return true;
 }
 
 void DX_Request::becomeBusy() {
     _lastService = "NULL";
     setIsActive(true);
-}
-
-void DX_Request::attach(Handler handler) {
-    _webservice->addEventListener(DX_Webservice::COMPLETED, &responseHandler_, handler);
-    attached_.push_back(handler);
 }
 
 bool DX_Request::begin(const char* operation, Handler handler, bool traceRefusal) {
@@ -92,21 +81,19 @@ bool DX_Request::begin(const char* operation, Handler handler, bool traceRefusal
     becomeBusy();
     _webservice->addEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
     _webservice->addEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    log("add request listener");
-    attach(handler);
+    rgLog("add request listener");
+    replyHandler_ = handler;
     return true;
 }
 
 void DX_Request::detachAll() {
+    replyHandler_ = nullptr;
+    replyBeforeBookkeeping_ = false;
     if (_webservice == nullptr) {
         return;
     }
     _webservice->removeEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
     _webservice->removeEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    for (Handler handler : attached_) {
-        _webservice->removeEventListener(DX_Webservice::COMPLETED, &responseHandler_, handler);
-    }
-    attached_.clear();
 }
 
 void DX_Request::call(const std::string& method, const std::vector<DX_WebserviceValue>& values) {
@@ -118,22 +105,28 @@ void DX_Request::call(const std::string& method, const std::vector<DX_Webservice
     }
 }
 
-void DX_Request::onCompleted(platform::Event&) {
+void DX_Request::onCompleted(platform::Event& event) {
+    // The facade hands the reply to the call's handler itself, once it is off the web
+    // service: a listener removed during a dispatch would miss the event it came for.
+    Handler handler = replyHandler_;
+    bool handlerFirst = replyBeforeBookkeeping_;
+    detachAll();
+    if (handlerFirst && handler != nullptr) {
+        (responseHandler_.*handler)(event);
+    }
     DX_PingBar::stop();
     setIsActive(false);
-    // A listener removed during a dispatch would miss it, so the reply handler attached for
-    // this call stays on and takes itself off as its first step.
-    _webservice->removeEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
-    _webservice->removeEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    attached_.clear();
-    log("remove request listener");
+    rgLog("remove request listener");
+    if (!handlerFirst && handler != nullptr) {
+        (responseHandler_.*handler)(event);
+    }
 }
 
 void DX_Request::onError(platform::Event&) {
     DX_PingBar::stop();
     setIsActive(false);
     detachAll();
-    log("webservice call error");
+    rgLog("webservice call error");
     if (RG_Root::popUp == nullptr) {
         return;
     }
@@ -150,7 +143,7 @@ void DX_Request::onError(platform::Event&) {
 }
 
 void DX_Request::cancelRequest() {
-    log("cancel request");
+    rgLog("cancel request");
     setIsActive(false);
     // The error path shows the dialog and drops the listeners of a call in flight. A call
     // that never reached the SOAP layer (a login still waiting for its time token) leaves
@@ -160,7 +153,7 @@ void DX_Request::cancelRequest() {
     detachAll();
     loginWaiting_ = false;
     loginCipher_.reset();
-    log("request cancelled");
+    rgLog("request cancelled");
 }
 
 std::string DX_Request::serialNumber() {
@@ -182,15 +175,9 @@ std::string DX_Request::serialNumber() {
 void DX_Request::playerLogin(const std::string& username, const std::string& password, const std::string&,
                              const std::string& captcha, const std::string& clientType,
                              const std::string& siteCode) {
-    if (refused("playerLogin", false)) {
+    if (!begin("playerLogin", &DX_Response::loginResponseHandler, false)) {
         return;
     }
-    becomeBusy();
-    _webservice->addEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
-    _webservice->addEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    log("add request listener");
-    attach(&DX_Response::loginResponseHandler);
-
     pendingLogin_ = PendingLogin{username, password, clientType, captcha, siteCode, serialNumber()};
     loginWaiting_ = true;
     loginCipher_ = std::make_unique<DX_SimpleEncryption>();
@@ -236,15 +223,11 @@ void DX_Request::playerLogout(const std::string& token, const std::string& first
 }
 
 void DX_Request::exitTable(const std::string& token, const std::string& subToken) {
-    if (refused("exitTable", true)) {
+    if (!begin("exitTable", &DX_Response::exitTableResponseHandler)) {
         return;
     }
     // This handler runs before the bookkeeping; it only checks the reply.
-    attach(&DX_Response::exitTableResponseHandler);
-    becomeBusy();
-    _webservice->addEventListener(DX_Webservice::COMPLETED, this, &DX_Request::onCompleted);
-    _webservice->addEventListener(DX_Webservice::ERROR, this, &DX_Request::onError);
-    log("add request listener");
+    replyBeforeBookkeeping_ = true;
     call("userExitTable", {token, subToken});
 }
 

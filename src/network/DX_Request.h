@@ -86,11 +86,11 @@ public:
 private:
     using Handler = void (DX_Response::*)(platform::Event&);
 
-    /// Steps 1 to 5 of every operation: false (and the log line) when busy.
+    /// Steps 1 to 5 of every operation: false (and the log line) when busy. The handler is
+    /// kept for the completion, not attached to the web service.
     bool begin(const char* operation, Handler handler, bool traceRefusal = true);
     bool refused(const char* operation, bool traceRefusal);
     void becomeBusy();
-    void attach(Handler handler);
     void detachAll();
     void onCompleted(platform::Event& event);
     void onError(platform::Event& event);
@@ -102,7 +102,9 @@ private:
     bool _isActive = false;
     std::string _lastService = "NULL";
     std::string _lastTableType;
-    std::vector<Handler> attached_;  ///< The reply handlers on the web service now.
+    /// The reply handler of the call in flight, which the completion runs; null when idle.
+    Handler replyHandler_ = nullptr;
+    bool replyBeforeBookkeeping_ = false;  ///< The handler runs while the facade is still busy.
 
     struct PendingLogin {
         std::string username, password, clientType, captcha, siteCode, serial;

@@ -1,12 +1,12 @@
 #include "network/DX_Response.h"
 
 #include "core/DX_MVC.h"
+#include "elements/DX_MenubarMenu.h"
 #include "engine/base/RG_Logger.h"
 #include "engine/base/RG_Root.h"
 #include "engine/elements/RG_Confirmation.h"
 #include "engine/managers/RG_ScreenManager.h"
 #include "engine/tools/RG_DebugTrace.h"
-#include "network/DX_Webservice.h"
 #include "network/DX_Wire.h"
 #include "tools/DX_Messages.h"
 
@@ -19,7 +19,7 @@ void DX_Response::gotoLogin() {
 }
 
 void DX_Response::goToLobby() {
-    RG_Root::MVC->controllerComponent.changeComponent("lobby");
+    RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_LOBBY);
 }
 
 void DX_Response::changeScreenAndGoToLobby() {
@@ -31,15 +31,7 @@ void DX_Response::goToScreenCaptcha() {
     RG_Root::screenManager->changeScreen("screen_captcha");
 }
 
-void DX_Response::removeCurrentListener(platform::Event& event, Handler handler) {
-    auto* service = dynamic_cast<DX_Webservice*>(event.currentTarget());
-    if (service != nullptr) {
-        service->removeEventListener(DX_Webservice::COMPLETED, this, handler);
-    }
-}
-
-void DX_Response::begin(platform::Event& event, Handler handler, const char* name) {
-    removeCurrentListener(event, handler);
+void DX_Response::begin(const char* name) {
     _latestService = name;
 }
 
@@ -96,18 +88,37 @@ std::optional<platform::XmlElement> DX_Response::returnWithoutError(const platfo
     return returned;
 }
 
-DX_Error DX_Response::checkError(const std::vector<platform::XmlElement>& elements, bool direct) {
-    DX_Error error;
+namespace {
+
+/// The entries an error check reads: the elements' own, or those of the "map" in each.
+std::vector<platform::XmlElement> checkedEntries(const std::vector<platform::XmlElement>& elements,
+                                                 bool direct) {
+    std::vector<platform::XmlElement> entries;
     for (const platform::XmlElement& element : elements) {
         auto list = direct ? DX_Wire::entries(element) : DX_Wire::entriesOf(element, "map");
-        for (const platform::XmlElement& entry : list) {
-            std::string key = DX_Wire::key(entry);
-            if (key == "errorCode") {
-                error.errorCode(DX_Wire::toInt(DX_Wire::value(entry).text()));
-            } else if (key == "errorMessage") {
-                error.errorMessage(DX_Wire::valueText(entry));
-            }
-        }
+        entries.insert(entries.end(), list.begin(), list.end());
+    }
+    return entries;
+}
+
+/// Takes an "errorCode" or "errorMessage" entry into the record; false for any other key.
+bool readErrorEntry(DX_Error& error, const std::string& key, const platform::XmlElement& entry) {
+    if (key == "errorCode") {
+        error.errorCode(DX_Wire::toInt(DX_Wire::value(entry).text()));
+    } else if (key == "errorMessage") {
+        error.errorMessage(DX_Wire::valueText(entry));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DX_Error DX_Response::checkError(const std::vector<platform::XmlElement>& elements, bool direct) {
+    DX_Error error;
+    for (const platform::XmlElement& entry : checkedEntries(elements, direct)) {
+        readErrorEntry(error, DX_Wire::key(entry), entry);
     }
     error.close();
     return error;
@@ -118,26 +129,24 @@ DX_Error DX_Response::checkBetError(const std::vector<platform::XmlElement>& ele
     DX_ModelGame& game = RG_Root::MVC->modelGame;
     const std::string remembered = game.subPlayingToken();
     std::optional<std::string> oldToken;
-    for (const platform::XmlElement& element : elements) {
-        auto list = direct ? DX_Wire::entries(element) : DX_Wire::entriesOf(element, "map");
-        for (const platform::XmlElement& entry : list) {
-            std::string key = DX_Wire::key(entry);
-            if (key == "errorCode") {
-                error.errorCode(DX_Wire::toInt(DX_Wire::value(entry).text()));
-            } else if (key == "errorMessage") {
-                error.errorMessage(DX_Wire::valueText(entry));
-            } else if (key == "subPlayingToken") {
-                auto& tables = game.tableArray.quietly();
-                int current = game.currentTable();
-                if (tables && current >= 0 && static_cast<std::size_t>(current) < tables->size()) {
-                    (*tables)[static_cast<std::size_t>(current)].subPlayingToken = DX_Wire::valueText(entry);
-                }
-            } else if (key == "oldSubPlayingToken") {
-                oldToken = DX_Wire::valueText(entry);
+    for (const platform::XmlElement& entry : checkedEntries(elements, direct)) {
+        std::string key = DX_Wire::key(entry);
+        if (readErrorEntry(error, key, entry)) {
+            continue;
+        }
+        if (key == "subPlayingToken") {
+            auto& tables = game.tableArray.quietly();
+            int current = game.currentTable();
+            if (tables && current >= 0 && static_cast<std::size_t>(current) < tables->size()) {
+                (*tables)[static_cast<std::size_t>(current)].subPlayingToken = DX_Wire::valueText(entry);
             }
+        } else if (key == "oldSubPlayingToken") {
+            oldToken = DX_Wire::valueText(entry);
         }
     }
-    if (oldToken && *oldToken != remembered) {
+    // The model holds an empty token only while no reply has given one: no text matches that
+    // absence, the empty text included.
+    if (oldToken && (remembered.empty() || *oldToken != remembered)) {
         error.errorCode(-22);
         error.errorMessage(DX_Messages::ERROR_DISCONNECTED_FROM_SERVER);
     }

@@ -84,6 +84,13 @@ public:
     /// the server's message with `gotoLogin` and gives nothing.
     std::optional<platform::XmlElement> returnWithoutError(const platform::XmlDocument& reply);
 
+    // The dialogs of the handlers: one button, no second one.
+    void showError(const std::string& text, const std::function<void()>& onOK = {});
+    void showNotice(const std::string& text, const std::function<void()>& onOK = {},
+                    const std::string& button = "OK");
+    void showDialog(const std::string& title, const std::string& text, const std::function<void()>& onOK,
+                    const std::string& button = "OK");
+
     // Colours, 0xAARRGGBB.
     static std::uint32_t convertARGBtoUINT(std::int32_t alpha, std::int32_t red, std::int32_t green,
                                            std::int32_t blue);
@@ -97,16 +104,9 @@ public:
     const std::string& latestService() const { return _latestService; }
 
 private:
-    using Handler = void (DX_Response::*)(platform::Event&);
-    /// The first step of every handler: off the web service's completion listeners.
-    void removeCurrentListener(platform::Event& event, Handler handler);
-    /// The first two steps of every handler.
-    void begin(platform::Event& event, Handler handler, const char* name);
-    void showError(const std::string& text, const std::function<void()>& onOK = {});
-    void showNotice(const std::string& text, const std::function<void()>& onOK = {},
-                    const std::string& button = "OK");
-    void showDialog(const std::string& title, const std::string& text, const std::function<void()>& onOK,
-                    const std::string& button = "OK");
+    /// The first step of every handler: its name, for the parse check's log line. The request
+    /// facade has already taken the handler off the web service.
+    void begin(const char* name);
     void traceResponse(std::string_view text) const;
 
     void loginParser(const platform::XmlElement& root);
@@ -115,7 +115,11 @@ private:
     /// Steps 5 to 7 of the catalogue reply, over the payload's root.
     void buildTables(const platform::XmlElement& root);
     DX_Error userSelectTableParser(const platform::XmlElement& returnElement, bool secondTable);
-    void onTableSelected(platform::Event& event, Handler handler, const char* name, bool secondTable);
+    /// The bet reply's ways back to the login and out of the busy lock, beside its own steps.
+    void onCreditDiscrepancy();
+    void onUndecodableBet();
+    void onBetThatGoesOn(bool cardsCame);
+    void onTableSelected(platform::Event& event, const char* name, bool secondTable);
 
     std::string _latestService;
 };

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/DX_MVC.h"
+#include "elements/DX_MenubarMenu.h"
 #include "engine/base/RG_Root.h"
 #include "network/DX_Response.h"
 #include "network/DX_Wire.h"
@@ -57,14 +58,6 @@ FormOutcome outcomeOf(const std::vector<platform::XmlElement>& entries) {
     return outcome;
 }
 
-std::string replaced(std::string text, std::string_view placeholder, const std::string& value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string DX_Response::moneyCell(std::string_view text) {
@@ -87,7 +80,7 @@ std::string DX_Response::moneyCell(std::string_view text) {
 }
 
 void DX_Response::getUserDailyStats(platform::Event& event) {
-    begin(event, &DX_Response::getUserDailyStats, "getUserDailyStats");
+    begin("getUserDailyStats");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     // An error reply carries no statistics: opening the view would show old figures.
     std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
@@ -113,11 +106,11 @@ void DX_Response::getUserDailyStats(platform::Event& event) {
             mvc.controllerUser.setUserID(DX_Wire::valueText(entry));
         }
     }
-    mvc.controllerComponent.changeComponent("user_daily_stats");
+    mvc.controllerComponent.changeComponent(DX_MenubarMenu::NAME_USER_DAILY_STATS);
 }
 
 void DX_Response::readUserHistoryHandler(platform::Event& event) {
-    begin(event, &DX_Response::readUserHistoryHandler, "readUserHistoryHandler");
+    begin("readUserHistoryHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -140,11 +133,11 @@ void DX_Response::readUserHistoryHandler(platform::Event& event) {
         }
     }
     RG_Root::MVC->controllerUser.setUserAwardsHistory(std::move(rows));
-    RG_Root::MVC->controllerComponent.changeComponent("user_award_history");
+    RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_USER_AWARD_HISTORY);
 }
 
 void DX_Response::getExtraBonus(platform::Event& event) {
-    begin(event, &DX_Response::getExtraBonus, "getExtraBonus");
+    begin("getExtraBonus");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -162,12 +155,12 @@ void DX_Response::getExtraBonus(platform::Event& event) {
     bool any = !table.empty();
     RG_Root::MVC->controllerInfo.setExtraBonus(std::move(table));
     if (any) {
-        RG_Root::MVC->controllerComponent.changeComponent("get_extra_bonus");
+        RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_GET_EXTRA_BONUS);
     }
 }
 
 void DX_Response::getPromoResult(platform::Event& event) {
-    begin(event, &DX_Response::getPromoResult, "getPromoResult");
+    begin("getPromoResult");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -185,11 +178,11 @@ void DX_Response::getPromoResult(platform::Event& event) {
     }
     double points = cells.size() > 4 ? DX_Wire::toNumber(cells[4].text()) : DX_Wire::toNumber("");
     RG_Root::MVC->controllerInfo.setMyPoint(points);
-    RG_Root::MVC->controllerComponent.changeComponent("promo");
+    RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_PROMO);
 }
 
 void DX_Response::requestCreditBalanceResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::requestCreditBalanceResponseHandler, "requestCreditBalanceResponseHandler");
+    begin("requestCreditBalanceResponseHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
     if (!returned) {
@@ -203,7 +196,7 @@ void DX_Response::requestCreditBalanceResponseHandler(platform::Event& event) {
 }
 
 void DX_Response::userIsCreditModified(platform::Event& event) {
-    begin(event, &DX_Response::userIsCreditModified, "userIsCreditModified");
+    begin("userIsCreditModified");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
     if (!returned) {
@@ -219,15 +212,15 @@ void DX_Response::userIsCreditModified(platform::Event& event) {
             std::int32_t addition = DX_Wire::toInt(DX_Wire::valueText(entry));
             if (addition != 0) {
                 RG_Root::MVC->controllerUser.addCredit(addition);
-                showNotice(replaced(DX_Messages::NOTIF_CREDIT_SUCCESSFULLY_ADDED, "{value}",
-                                    std::to_string(addition)));
+                showNotice(DX_Utils::replaceAll(DX_Messages::NOTIF_CREDIT_SUCCESSFULLY_ADDED, "{value}",
+                                                std::to_string(addition)));
             }
         }
     }
 }
 
 void DX_Response::saveBankAccount(platform::Event& event) {
-    begin(event, &DX_Response::saveBankAccount, "saveBankAccount");
+    begin("saveBankAccount");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -257,7 +250,7 @@ void DX_Response::saveBankAccount(platform::Event& event) {
 }
 
 void DX_Response::getBankAccountFormDataHandler(platform::Event& event) {
-    begin(event, &DX_Response::getBankAccountFormDataHandler, "getBankAccountFormDataHandler");
+    begin("getBankAccountFormDataHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -268,11 +261,11 @@ void DX_Response::getBankAccountFormDataHandler(platform::Event& event) {
         }
         std::string status = DX_Wire::valueText(entry);
         if (status == "0") {
-            RG_Root::MVC->controllerComponent.changeComponent("withdraw_form");
+            RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_WITHDRAW_FORM);
         } else if (status == "1") {
             showError(DX_Messages::ERROR_UNVERIFIED_BANK_ACCOUNT);
         } else if (status == "2") {
-            RG_Root::MVC->controllerComponent.changeComponent("withdraw_form_resubmit");
+            RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_WITHDRAW_FORM_RESUBMIT);
         } else {
             showError(DX_Messages::ERROR_BANK_ACC_NOT_SUPPORTED);
         }
@@ -280,15 +273,14 @@ void DX_Response::getBankAccountFormDataHandler(platform::Event& event) {
 }
 
 void DX_Response::getDepositNotificationFormDataHandler(platform::Event& event) {
-    begin(event, &DX_Response::getDepositNotificationFormDataHandler,
-          "getDepositNotificationFormDataHandler");
+    begin("getDepositNotificationFormDataHandler");
     if (checkXML(event.text(), false)) {
-        RG_Root::MVC->controllerComponent.changeComponent("deposit_form");
+        RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_DEPOSIT_FORM);
     }
 }
 
 void DX_Response::saveDepositNotificationHandler(platform::Event& event) {
-    begin(event, &DX_Response::saveDepositNotificationHandler, "saveDepositNotificationHandler");
+    begin("saveDepositNotificationHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -302,7 +294,7 @@ void DX_Response::saveDepositNotificationHandler(platform::Event& event) {
 }
 
 void DX_Response::requestCreditWithdrawalHandler(platform::Event& event) {
-    begin(event, &DX_Response::requestCreditWithdrawalHandler, "requestCreditWithdrawalHandler");
+    begin("requestCreditWithdrawalHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -324,8 +316,7 @@ void DX_Response::requestCreditWithdrawalHandler(platform::Event& event) {
 }
 
 void DX_Response::submitPlayerRegistrationFormDataHandler(platform::Event& event) {
-    begin(event, &DX_Response::submitPlayerRegistrationFormDataHandler,
-          "submitPlayerRegistrationFormDataHandler");
+    begin("submitPlayerRegistrationFormDataHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -344,9 +335,9 @@ void DX_Response::submitPlayerRegistrationFormDataHandler(platform::Event& event
         }
     }
     if (code == 0) {
-        showNotice(
-            replaced(DX_Messages::NOTIF_REGISTRATION_SUCCESS, "{user}", RG_Root::MVC->modelGuest.username()),
-            [this] { gotoLogin(); });
+        showNotice(DX_Utils::replaceAll(DX_Messages::NOTIF_REGISTRATION_SUCCESS, "{user}",
+                                        RG_Root::MVC->modelGuest.username()),
+                   [this] { gotoLogin(); });
         return;
     }
     std::string lines;
@@ -360,7 +351,7 @@ void DX_Response::submitPlayerRegistrationFormDataHandler(platform::Event& event
 }
 
 void DX_Response::submitChangePasswordHandler(platform::Event& event) {
-    begin(event, &DX_Response::submitChangePasswordHandler, "submitChangePasswordHandler");
+    begin("submitChangePasswordHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -374,11 +365,11 @@ void DX_Response::submitChangePasswordHandler(platform::Event& event) {
 }
 
 void DX_Response::getForgetPasswordFormData(platform::Event& event) {
-    begin(event, &DX_Response::getForgetPasswordFormData, "getForgetPasswordFormData");
+    begin("getForgetPasswordFormData");
     checkXML(event.text(), false);
 }
 
 void DX_Response::submitBigRewardScreeshotHandler(platform::Event& event) {
-    begin(event, &DX_Response::submitBigRewardScreeshotHandler, "submitBigRewardScreeshotHandler");
+    begin("submitBigRewardScreeshotHandler");
     checkXML(event.text(), false);
 }

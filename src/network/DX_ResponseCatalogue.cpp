@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/DX_MVC.h"
+#include "elements/DX_MenubarMenu.h"
 #include "engine/base/RG_Root.h"
 #include "network/DX_Response.h"
 #include "network/DX_Wire.h"
@@ -31,7 +32,7 @@ std::size_t referencedPosition(std::string_view reference) {
 }  // namespace
 
 void DX_Response::userOpenTableListHandler(platform::Event& event) {
-    begin(event, &DX_Response::userOpenTableListHandler, "userOpenTableListHandler");
+    begin("userOpenTableListHandler");
     traceResponse(event.text());
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     std::optional<platform::XmlElement> returned = reply ? returnWithoutError(*reply) : std::nullopt;
@@ -39,7 +40,7 @@ void DX_Response::userOpenTableListHandler(platform::Event& event) {
         return;
     }
     userOpenTableListParser(*returned);
-    RG_Root::MVC->controllerComponent.changeComponent("table_list");
+    RG_Root::MVC->controllerComponent.changeComponent(DX_MenubarMenu::NAME_TABLE_LIST);
 }
 
 void DX_Response::userOpenTableListParser(const platform::XmlElement& returnElement) {
@@ -75,7 +76,7 @@ void DX_Response::userOpenTableListParser(const platform::XmlElement& returnElem
 }
 
 void DX_Response::userSelectTablesTypeHandler(platform::Event& event) {
-    begin(event, &DX_Response::userSelectTablesTypeHandler, "userSelectTablesTypeHandler");
+    begin("userSelectTablesTypeHandler");
     platform::XmlDocument reply = platform::XmlDocument::parseContent(event.text());
     std::string raw = DX_Wire::findReturn(reply).text();
     std::string decoded;
@@ -114,6 +115,9 @@ void DX_Response::buildTables(const platform::XmlElement& root) {
     std::map<std::int32_t, std::uint32_t> colours;
     std::map<std::int32_t, std::vector<DX_UserAwardHistoryDetails>> histories;
     std::map<std::int32_t, std::string> players;
+    // How often each id is listed: the rows of an id listed again are copied to each of its
+    // tables, and moved only to the last.
+    std::map<std::int32_t, std::size_t> listings;
 
     for (const platform::XmlElement& entry : DX_Wire::entries(root)) {
         std::string key = DX_Wire::key(entry);
@@ -122,6 +126,7 @@ void DX_Response::buildTables(const platform::XmlElement& root) {
             for (const platform::XmlElement& table : value.descendants("entry")) {
                 std::int32_t id = idOf(table);
                 ids.push_back(id);
+                ++listings[id];
                 names[id] = table.child("string").text();
             }
         } else if (key == "greenBonusesByTableIDs") {
@@ -177,17 +182,16 @@ void DX_Response::buildTables(const platform::XmlElement& root) {
         if (auto found = players.find(id); found != players.end()) {
             detail.userID = found->second;
         }
-        // Moved, not copied: each id normally stands once, and the rows are the bulk of a
-        // catalogue. A repeated id finds its values gone and keeps the defaults.
+        // Moved where the id is listed for the last time: the rows are the bulk of a catalogue.
+        bool lastListing = --listings[id] == 0;
         if (auto found = greenBonuses.find(id); found != greenBonuses.end()) {
-            detail.greenBonuses = std::move(found->second);
+            detail.greenBonuses = lastListing ? std::move(found->second) : found->second;
         }
         if (auto found = colours.find(id); found != colours.end()) {
             detail.color = found->second;
         }
         if (auto found = histories.find(id); found != histories.end()) {
-            detail.details = std::move(found->second);
-            histories.erase(found);
+            detail.details = lastListing ? std::move(found->second) : found->second;
         }
         tables.push_back(std::move(detail));
     }

@@ -2,6 +2,9 @@
 // and resumed tables, logout and exit, leaving a table, the nickname, the captcha picture
 // and the activity report.
 
+#include <array>
+#include <string_view>
+
 #include "core/DX_MVC.h"
 #include "engine/base/RG_Platform.h"
 #include "engine/base/RG_Root.h"
@@ -14,60 +17,179 @@
 
 namespace {
 
-/// Every "entry" below a top-level entry, at any depth, in document order.
-std::vector<platform::XmlElement> nestedEntries(const platform::XmlElement& entry) {
-    return DX_Wire::value(entry).descendants("entry");
+using Element = platform::XmlElement;
+
+using Record = DX_TableRecord;
+using User = DX_ControllerUser;
+
+void readBets(Record& record, const Element& value) {
+    record.bets = DX_Wire::intsBelow(value);
 }
 
-DX_TableRecord resumedTable(const platform::XmlElement& map) {
-    DX_TableRecord record;
-    for (const platform::XmlElement& entry : DX_Wire::entries(map)) {
-        std::string key = DX_Wire::key(entry);
-        platform::XmlElement value = DX_Wire::value(entry);
-        if (key == "handStep") {
-            record.handStep = DX_Wire::toInt(value.text());
-        } else if (key == "tableCredit") {
-            record.tableCredit = DX_Wire::toInt(value.text());
-        } else if (key == "bets") {
-            record.bets = DX_Wire::intsBelow(value);
-        } else if (key == "winningHandBonuses") {
-            std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
-            for (const platform::XmlElement& bonus : value.descendants("entry")) {
-                pairs.emplace_back(DX_Wire::toInt(DX_Wire::key(bonus)),
-                                   DX_Wire::toInt(DX_Wire::valueText(bonus)));
-            }
-            record.winningHandBonuses = std::move(pairs);
-        } else if (key == "redBonusBottom") {
-            record.redBonusBottom = DX_Wire::toInt(value.text());
-        } else if (key == "fullHouseChoice") {
-            record.fullHouseChoice = value.text();
-        } else if (key == "cardSet") {
-            record.cardSet = DX_Wire::cards(value);
-        } else if (key == "subToken") {
-            record.subToken = value.text();
-        } else if (key == "subPlayingToken") {
-            record.subPlayingToken = value.text();
-        } else if (key == "openCardPosition") {
-            record.openCardPosition = DX_Wire::toInt(value.text());
-        } else if (key == "typeName") {
-            record.typeName = value.text();
-        } else if (key == "tableName") {
-            record.tableName = value.text();
-        } else if (key == "betMax") {
-            record.betMax = DX_Wire::toInt(value.text());
-        } else if (key == "tableMultiplier") {
-            record.tableMultiplier = DX_Wire::toInt(value.text());
-        } else if (key == "greenBonus") {
-            record.greenBonus = DX_Wire::intsBelow(value);
+void readPaytable(Record& record, const Element& value) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+    for (const Element& bonus : value.descendants("entry")) {
+        pairs.emplace_back(DX_Wire::toInt(DX_Wire::key(bonus)), DX_Wire::toInt(DX_Wire::valueText(bonus)));
+    }
+    record.winningHandBonuses = std::move(pairs);
+}
+
+void readCards(Record& record, const Element& value) {
+    record.cardSet = DX_Wire::cards(value);
+}
+
+void readGreenBonus(Record& record, const Element& value) {
+    record.greenBonus = DX_Wire::intsBelow(value);
+}
+
+/// One key of a resumed table's map: its value as an integer or as text into a field of the
+/// record, or read by a step of its own.
+struct ResumedKey {
+    std::string_view key;
+    std::optional<std::int32_t> Record::*number;
+    std::optional<std::string> Record::*text;
+    void (*read)(Record& record, const Element& value);
+};
+
+/// "handSource" and the keys not listed are skipped.
+// clang-format off
+const std::array<ResumedKey, 15> kResumedKeys{{
+    {"handStep",           &Record::handStep,         nullptr,                  nullptr},
+    {"tableCredit",        &Record::tableCredit,      nullptr,                  nullptr},
+    {"bets",               nullptr,                   nullptr,                  readBets},
+    {"winningHandBonuses", nullptr,                   nullptr,                  readPaytable},
+    {"redBonusBottom",     &Record::redBonusBottom,   nullptr,                  nullptr},
+    {"fullHouseChoice",    nullptr,                   &Record::fullHouseChoice, nullptr},
+    {"cardSet",            nullptr,                   nullptr,                  readCards},
+    {"subToken",           nullptr,                   &Record::subToken,        nullptr},
+    {"subPlayingToken",    nullptr,                   &Record::subPlayingToken, nullptr},
+    {"openCardPosition",   &Record::openCardPosition, nullptr,                  nullptr},
+    {"typeName",           nullptr,                   &Record::typeName,        nullptr},
+    {"tableName",          nullptr,                   &Record::tableName,       nullptr},
+    {"betMax",             &Record::betMax,           nullptr,                  nullptr},
+    {"tableMultiplier",    &Record::tableMultiplier,  nullptr,                  nullptr},
+    {"greenBonus",         nullptr,                   nullptr,                  readGreenBonus},
+}};
+// clang-format on
+
+Record resumedTable(const Element& map) {
+    Record record;
+    for (const Element& entry : DX_Wire::entries(map)) {
+        const ResumedKey* row = DX_Wire::findRow(kResumedKeys, DX_Wire::key(entry));
+        if (row == nullptr) {
+            continue;
+        }
+        Element value = DX_Wire::value(entry);
+        if (row->number != nullptr) {
+            record.*row->number = DX_Wire::intOf(value);
+        }
+        if (row->text != nullptr) {
+            record.*row->text = value.text();
+        }
+        if (row->read != nullptr) {
+            row->read(record, value);
         }
     }
     return record;
 }
 
+/// A setting nested in one of the login's three setting groups, and its setter.
+struct NestedSetting {
+    std::string_view group;
+    std::string_view key;
+    void (*apply)(DX_ControllerGameSetting& settings, std::string text);
+};
+
+/// A chat server's port or address under both groups ends with the one that comes later.
+// clang-format off
+const std::array<NestedSetting, 9> kNestedSettings{{
+    {"clientSetting",       "chatServerPort",           [](auto& s, std::string t) { s.setChatServerPort(std::move(t)); }},
+    {"clientSetting",       "chatServerAddress",        [](auto& s, std::string t) { s.setChatServerAddress(std::move(t)); }},
+    {"globalClientSetting", "uiEnableEmptyTableButton", [](auto& s, std::string t) { s.setTableFilterButton(t); }},
+    {"gameSetting",         "zoomPanel",                [](auto& s, std::string t) { s.setZoomPanel(std::move(t)); }},
+    {"gameSetting",         "chatServerPort",           [](auto& s, std::string t) { s.setChatServerPort(std::move(t)); }},
+    {"gameSetting",         "chatServerWorkgroup",      [](auto& s, std::string t) { s.setChatServerWorkgroup(std::move(t)); }},
+    {"gameSetting",         "cardFace",                 [](auto& s, std::string t) { s.setCardFace(DX_Wire::toInt(t)); }},
+    {"gameSetting",         "cardOpenDelay",            [](auto& s, std::string t) { s.setCardOpenDelay(DX_Wire::toInt(t)); }},
+    {"gameSetting",         "chatServerAddress",        [](auto& s, std::string t) { s.setChatServerAddress(std::move(t)); }},
+}};
+// clang-format on
+
+/// Every "entry" below a setting group, at any depth, in document order, by the group's rows.
+void readSettings(DX_MVC& mvc, const Element& group) {
+    std::string name = DX_Wire::key(group);
+    for (const Element& nested : DX_Wire::value(group).descendants("entry")) {
+        std::string key = DX_Wire::key(nested);
+        for (const NestedSetting& row : kNestedSettings) {
+            if (row.group == name && row.key == key) {
+                row.apply(mvc.controllerGameSetting, DX_Wire::valueText(nested));
+            }
+        }
+    }
+}
+
+void readMarquees(DX_MVC& mvc, const Element& entry) {
+    mvc.controllerAnnouncement.setMarquee(DX_Wire::valueText(entry));
+}
+
+void readAnnouncement(DX_MVC& mvc, const Element& entry) {
+    mvc.controllerAnnouncement.setText(DX_Wire::valueText(entry));
+}
+
+void readGlobalWinnings(DX_MVC& mvc, const Element& entry) {
+    std::vector<DX_ModelInfo::GlobalWinning> rows;
+    for (const Element& list : entry.descendants("list")) {
+        for (const Element& line : list.children("string")) {
+            rows.push_back({line.text()});
+        }
+    }
+    mvc.controllerInfo.setGlobalWinning(std::move(rows));
+}
+
+// The children of all row maps below the entry taken together: the first promotion's row
+// gives the id and the type.
+void readPromotion(DX_MVC& mvc, const Element& entry) {
+    std::vector<Element> cells;
+    for (const Element& map : entry.descendants("map")) {
+        std::vector<Element> more = map.children();
+        cells.insert(cells.end(), more.begin(), more.end());
+    }
+    mvc.controllerInfo.setPromoID(cells.size() > 4 ? DX_Wire::intOf(cells[4]) : 0);
+    mvc.controllerInfo.setPromoType(cells.size() > 6 ? DX_Wire::intOf(cells[6]) : 0);
+}
+
+/// One key of the login payload: its value's text or integer to a setter of the user
+/// controller, or the whole entry read by a step of its own.
+struct LoginKey {
+    std::string_view key;
+    void (User::*text)(std::string);
+    void (User::*number)(std::int32_t);
+    void (*read)(DX_MVC& mvc, const Element& entry);
+};
+
+// clang-format off
+const std::array<LoginKey, 14> kLoginKeys{{
+    {"loginType",            nullptr,                  &User::setLoginType, nullptr},
+    {"gameCredit",           nullptr,                  &User::setCredit,    nullptr},
+    {"userid",               &User::setUserID,         nullptr,             nullptr},
+    {"userName",             &User::setUsername,       nullptr,             nullptr},
+    {"userNickname",         &User::setUserNickname,   nullptr,             nullptr},
+    {"token",                &User::setToken,          nullptr,             nullptr},
+    {"serverSvnRevision",    &User::setServerRevision, nullptr,             nullptr},
+    {"marquees",             nullptr,                  nullptr,             readMarquees},
+    {"announcement",         nullptr,                  nullptr,             readAnnouncement},
+    {"globalWinningHistory", nullptr,                  nullptr,             readGlobalWinnings},
+    {"activePromos",         nullptr,                  nullptr,             readPromotion},
+    {"clientSetting",        nullptr,                  nullptr,             readSettings},
+    {"globalClientSetting",  nullptr,                  nullptr,             readSettings},
+    {"gameSetting",          nullptr,                  nullptr,             readSettings},
+}};
+// clang-format on
+
 }  // namespace
 
 void DX_Response::loginResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::loginResponseHandler, "loginResponseHandler");
+    begin("loginResponseHandler");
     DX_MVC& mvc = *RG_Root::MVC;
     mvc.controllerGuest.setImageCaptcha("");
     mvc.controllerGuest.addLoginAttemptCounter(1);
@@ -128,63 +250,18 @@ void DX_Response::loginResponseHandler(platform::Event& event) {
 void DX_Response::loginParser(const platform::XmlElement& root) {
     DX_MVC& mvc = *RG_Root::MVC;
     for (const platform::XmlElement& entry : DX_Wire::entries(root)) {
-        std::string key = DX_Wire::key(entry);
-        platform::XmlElement value = DX_Wire::value(entry);
-        if (key == "loginType") {
-            mvc.controllerUser.setLoginType(DX_Wire::toInt(value.text()));
-        } else if (key == "gameCredit") {
-            mvc.controllerUser.setCredit(DX_Wire::toInt(value.text()));
-        } else if (key == "userid") {
-            mvc.controllerUser.setUserID(value.text());
-        } else if (key == "userName") {
-            mvc.controllerUser.setUsername(value.text());
-        } else if (key == "userNickname") {
-            mvc.controllerUser.setUserNickname(value.text());
-        } else if (key == "token") {
-            mvc.controllerUser.setToken(value.text());
-        } else if (key == "serverSvnRevision") {
-            mvc.controllerUser.setServerRevision(value.text());
-        } else if (key == "marquees") {
-            mvc.controllerAnnouncement.setMarquee(DX_Wire::valueText(entry));
-        } else if (key == "announcement") {
-            mvc.controllerAnnouncement.setText(DX_Wire::valueText(entry));
-        } else if (key == "globalWinningHistory") {
-            std::vector<DX_ModelInfo::GlobalWinning> rows;
-            for (const platform::XmlElement& list : entry.descendants("list")) {
-                for (const platform::XmlElement& line : list.children("string")) {
-                    rows.push_back({line.text()});
-                }
-            }
-            mvc.controllerInfo.setGlobalWinning(std::move(rows));
-        } else if (key == "activePromos") {
-            std::vector<platform::XmlElement> cells;
-            for (const platform::XmlElement& map : entry.descendants("map")) {
-                std::vector<platform::XmlElement> more = map.children();
-                cells.insert(cells.end(), more.begin(), more.end());
-            }
-            mvc.controllerInfo.setPromoID(cells.size() > 4 ? DX_Wire::toInt(cells[4].text()) : 0);
-            mvc.controllerInfo.setPromoType(cells.size() > 6 ? DX_Wire::toInt(cells[6].text()) : 0);
-        } else if (key == "clientSetting" || key == "globalClientSetting" || key == "gameSetting") {
-            DX_ControllerGameSetting& settings = mvc.controllerGameSetting;
-            for (const platform::XmlElement& nested : nestedEntries(entry)) {
-                std::string name = DX_Wire::key(nested);
-                std::string text = DX_Wire::valueText(nested);
-                if (name == "chatServerPort" && key != "globalClientSetting") {
-                    settings.setChatServerPort(std::move(text));
-                } else if (name == "chatServerAddress" && key != "globalClientSetting") {
-                    settings.setChatServerAddress(std::move(text));
-                } else if (name == "uiEnableEmptyTableButton" && key == "globalClientSetting") {
-                    settings.setTableFilterButton(text);
-                } else if (key == "gameSetting" && name == "zoomPanel") {
-                    settings.setZoomPanel(std::move(text));
-                } else if (key == "gameSetting" && name == "chatServerWorkgroup") {
-                    settings.setChatServerWorkgroup(std::move(text));
-                } else if (key == "gameSetting" && name == "cardFace") {
-                    settings.setCardFace(DX_Wire::toInt(text));
-                } else if (key == "gameSetting" && name == "cardOpenDelay") {
-                    settings.setCardOpenDelay(DX_Wire::toInt(text));
-                }
-            }
+        const LoginKey* row = DX_Wire::findRow(kLoginKeys, DX_Wire::key(entry));
+        if (row == nullptr) {
+            continue;
+        }
+        if (row->text != nullptr) {
+            (mvc.controllerUser.*row->text)(DX_Wire::value(entry).text());
+        }
+        if (row->number != nullptr) {
+            (mvc.controllerUser.*row->number)(DX_Wire::intOf(DX_Wire::value(entry)));
+        }
+        if (row->read != nullptr) {
+            row->read(mvc, entry);
         }
     }
 }
@@ -214,7 +291,7 @@ void DX_Response::resumeTableParser(const platform::XmlElement& root) {
 }
 
 void DX_Response::logoutResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::logoutResponseHandler, "logoutResponseHandler");
+    begin("logoutResponseHandler");
     bool parsed = checkXML(event.text(), false).has_value();
     traceResponse(event.text());
     if (parsed) {
@@ -223,7 +300,7 @@ void DX_Response::logoutResponseHandler(platform::Event& event) {
 }
 
 void DX_Response::exitResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::exitResponseHandler, "exitResponseHandler");
+    begin("exitResponseHandler");
     if (checkXML(event.text(), false) && RG_Root::platform != nullptr &&
         RG_Root::platform->native != nullptr) {
         RG_Root::platform->native->exit();
@@ -231,17 +308,17 @@ void DX_Response::exitResponseHandler(platform::Event& event) {
 }
 
 void DX_Response::exitTableResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::exitTableResponseHandler, "exitTableResponseHandler");
+    begin("exitTableResponseHandler");
     checkXML(event.text(), false);
 }
 
 void DX_Response::userUpdateLastActivityHandler(platform::Event& event) {
-    begin(event, &DX_Response::userUpdateLastActivityHandler, "userUpdateLastActivityHandler");
+    begin("userUpdateLastActivityHandler");
     checkXML(event.text(), false);
 }
 
 void DX_Response::setPlayerNicknameResponseHandler(platform::Event& event) {
-    begin(event, &DX_Response::setPlayerNicknameResponseHandler, "setPlayerNicknameResponseHandler");
+    begin("setPlayerNicknameResponseHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;
@@ -266,7 +343,7 @@ void DX_Response::setPlayerNicknameResponseHandler(platform::Event& event) {
 }
 
 void DX_Response::refreshCaptchaHandler(platform::Event& event) {
-    begin(event, &DX_Response::refreshCaptchaHandler, "refreshCaptchaHandler");
+    begin("refreshCaptchaHandler");
     std::optional<platform::XmlDocument> reply = checkXML(event.text());
     if (!reply) {
         return;

@@ -6,30 +6,7 @@
 #include "engine/tools/RG_DebugTrace.h"
 #include "network/DX_Webservice_FUNCTION_XML.h"
 #include "platform/xml/Xml.h"
-
-namespace {
-
-void log(const std::string& line) {
-    if (RG_Root::logger != nullptr) {
-        RG_Root::logger->log(line);
-    }
-}
-
-std::string replaceAll(const std::string& text, std::string_view from, std::string_view to) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t start = 0;
-    std::size_t at;
-    while ((at = text.find(from, start)) != std::string::npos) {
-        out.append(text, start, at - start);
-        out.append(to);
-        start = at + from.size();
-    }
-    out.append(text, start);
-    return out;
-}
-
-}  // namespace
+#include "tools/DX_Utils.h"
 
 DX_Webservice::DX_Webservice() {
     if (RG_Root::MVC != nullptr) {
@@ -76,10 +53,11 @@ void DX_Webservice::configure(const std::string& address, const std::string& por
         for (const platform::XmlElement& param : method.child("params").children("param")) {
             params.emplace_back(param.attribute("name"));
         }
-        std::string path = replaceAll(method.child("servicepath").text(), "__sva__", SERVER_FULLADDRESS());
-        path = replaceAll(path, "__ssl__", ssl);
-        std::string action = replaceAll(method.child("actionpath").text(), "__ns__", ns);
-        std::string envelope = replaceAll(method.child("soap").childAt(0).markup(), "__ns__", ns);
+        std::string path =
+            DX_Utils::replaceAll(method.child("servicepath").text(), "__sva__", SERVER_FULLADDRESS());
+        path = DX_Utils::replaceAll(path, "__ssl__", ssl);
+        std::string action = DX_Utils::replaceAll(method.child("actionpath").text(), "__ns__", ns);
+        std::string envelope = DX_Utils::replaceAll(method.child("soap").childAt(0).markup(), "__ns__", ns);
         auto descriptor = std::make_unique<DX_WebserviceDescriptor>(std::string(method.attribute("name")),
                                                                     std::move(path), std::move(action),
                                                                     std::move(params), std::move(envelope));
@@ -123,13 +101,13 @@ void DX_Webservice::detachCurrent() {
 
 void DX_Webservice::onCallCompleted(platform::Event& event) {
     detachCurrent();
-    log("call complete");
+    rgLog("call complete");
     dispatchEventWith(COMPLETED, false, std::string(event.text()));
 }
 
 void DX_Webservice::onCallError(platform::Event& event) {
     detachCurrent();
-    log("calling error");
+    rgLog("calling error");
     dispatchEventWith(ERROR, false, std::string(event.text()));
 }
 

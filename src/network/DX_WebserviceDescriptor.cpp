@@ -14,12 +14,6 @@
 
 namespace {
 
-void log(const std::string& line) {
-    if (RG_Root::logger != nullptr) {
-        RG_Root::logger->log(line);
-    }
-}
-
 // A trace shows numbers (amounts, ids, counts) as they go; every text may be a credential
 // or a token and is masked.
 bool isDecimal(std::string_view text) {
@@ -129,7 +123,7 @@ void DX_WebserviceDescriptor::call(const std::vector<DX_WebserviceValue>& values
         rgTrace(titled("REQUEST") + "\n" + fill(values, true));
     }
     if (RG_Root::platform == nullptr || RG_Root::platform->http == nullptr) {
-        log("error calling a webservice");
+        rgLog("error calling a webservice");
         dispatchEventWith(CALL_ERROR, false, std::string("no transport"));
         return;
     }
@@ -137,15 +131,15 @@ void DX_WebserviceDescriptor::call(const std::vector<DX_WebserviceValue>& values
     urlLoader_ = RG_Root::platform->http->post(
         std::move(post), [this](const std::string& body) { onReply(body); },
         [this](const platform::HttpError& error) { onFailure(error.message); });
-    log("calling webservice start");
+    rgLog("calling webservice start");
 }
 
 void DX_WebserviceDescriptor::onReply(const std::string& body) {
-    log("calling webservice done");
+    rgLog("calling webservice done");
     std::string decoded = DX_Utils::htmlDecode(body);
     platform::XmlDocument document = platform::XmlDocument::parseContent(decoded);
     if (!document.ok()) {
-        log("invalid xml, cannot parse XML");
+        rgLog("invalid xml, cannot parse XML");
         dispatchEventWith(CALL_INVALID_XML, false, std::string(CALL_INVALID_XML));
         return;
     }
@@ -153,12 +147,12 @@ void DX_WebserviceDescriptor::onReply(const std::string& body) {
 }
 
 void DX_WebserviceDescriptor::onFailure(const std::string& message) {
-    log("error calling a webservice");
+    rgLog("error calling a webservice");
     dispatchEventWith(CALL_ERROR, false, message);
 }
 
 void DX_WebserviceDescriptor::cancelRequest() {
     urlLoader_.cancel();
-    log("cancelling calling webservice");
+    rgLog("cancelling calling webservice");
     dispatchEventWith(CALL_ERROR, false, std::string(CALL_TIMEOUT));
 }

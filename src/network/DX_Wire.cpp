@@ -28,9 +28,12 @@ std::string key(const platform::XmlElement& entry) {
     return entry.childAt(0).text();
 }
 
-std::string valueText(const platform::XmlElement& entry) {
-    platform::XmlElement element = value(entry);
+std::string asText(const platform::XmlElement& element) {
     return element.hasChildElements() ? element.markup() : element.text();
+}
+
+std::string valueText(const platform::XmlElement& entry) {
+    return asText(value(entry));
 }
 
 std::vector<platform::XmlElement> entriesOf(const platform::XmlElement& parent, std::string_view collection) {

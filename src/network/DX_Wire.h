@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,9 @@ std::string key(const platform::XmlElement& entry);
 inline platform::XmlElement value(const platform::XmlElement& entry) {
     return entry.childAt(1);
 }
-/// The value as text: its text when it holds only text, its markup when it holds elements.
+/// An element as text: its text when it holds only text, its markup when it holds elements.
+std::string asText(const platform::XmlElement& element);
+/// The value of an entry as text, as `asText` reads it.
 std::string valueText(const platform::XmlElement& entry);
 
 /// The "entry" children of every element named `collection` among the children of `parent`.
@@ -58,6 +61,18 @@ std::vector<DX_CardEntry> cards(const platform::XmlElement& element);
 /// A history row read by the position of its children; a row without any content is the
 /// empty slot, tagged 99.
 DX_UserAwardHistoryDetails historyRow(const platform::XmlElement& row);
+
+/// The row of a key table (rows with a `key` member) whose key is `key`, or null. Replies
+/// are walked in their own order and each entry looks up its row here.
+template <class Table>
+auto findRow(const Table& table, std::string_view key) -> decltype(&*std::begin(table)) {
+    for (const auto& row : table) {
+        if (row.key == key) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
 
 /// Payload decoding: the text of "return", strict Base64, bounded zlib inflate, one XML
 /// document. Nothing when any step fails. `decodedText` receives the inflated text for the

@@ -14,6 +14,7 @@
 #include "components/DX_ViewTableHistory.h"
 #include "components/DX_ViewTableList.h"
 #include "components/DX_ViewUserAwardHistory.h"
+#include "elements/DX_MenubarMenu.h"
 #include "engine/base/RG_Component.h"
 
 namespace {
@@ -31,18 +32,18 @@ DX_MainAreaViewFactory& replacement() {
 std::unique_ptr<RG_Component> clientView(const std::string& key, platform::Point location) {
     using Maker = std::unique_ptr<RG_Component> (*)(platform::Point);
     static const std::map<std::string, Maker> makers{
-        {"lobby", &make<DX_ViewLobby>},
-        {"choose_table", &make<DX_ViewChoseTable>},
-        {"table_list", &make<DX_ViewTableList>},
-        {"user_award_history", &make<DX_ViewUserAwardHistory>},
-        {"user_daily_stats", &make<DX_ViewPlayerStatistic>},
-        {"global_award_history", &make<DX_ViewGlobalAwardHistory>},
-        {"about", &make<DX_ViewAbout>},
-        {"promo", &make<DX_ViewPromo>},
-        {"in_game", &make<DX_ViewInGame>},
-        {"get_extra_bonus", &make<DX_ViewGetExtraBonus>},
-        {"table_history", &make<DX_ViewTableHistory>},
-        {"game_setting", &make<DX_ViewGameSetting>},
+        {DX_MenubarMenu::NAME_LOBBY, &make<DX_ViewLobby>},
+        {DX_MenubarMenu::NAME_CHOOSE_TABLE, &make<DX_ViewChoseTable>},
+        {DX_MenubarMenu::NAME_TABLE_LIST, &make<DX_ViewTableList>},
+        {DX_MenubarMenu::NAME_USER_AWARD_HISTORY, &make<DX_ViewUserAwardHistory>},
+        {DX_MenubarMenu::NAME_USER_DAILY_STATS, &make<DX_ViewPlayerStatistic>},
+        {DX_MenubarMenu::NAME_GLOBAL_AWARD_HISTORY, &make<DX_ViewGlobalAwardHistory>},
+        {DX_MenubarMenu::NAME_ABOUT, &make<DX_ViewAbout>},
+        {DX_MenubarMenu::NAME_PROMO, &make<DX_ViewPromo>},
+        {DX_MenubarMenu::NAME_IN_GAME, &make<DX_ViewInGame>},
+        {DX_MenubarMenu::NAME_GET_EXTRA_BONUS, &make<DX_ViewGetExtraBonus>},
+        {DX_MenubarMenu::NAME_TABLE_HISTORY, &make<DX_ViewTableHistory>},
+        {DX_MenubarMenu::NAME_GAME_SETTING, &make<DX_ViewGameSetting>},
     };
     const auto found = makers.find(key);
     return found == makers.end() ? nullptr : found->second(location);

@@ -8,20 +8,14 @@
 
 class RG_Component;
 
-/// The views of the main screen's working area, in the order the main screen builds and
-/// registers them.
-inline constexpr const char* MAIN_AREA_KEYS[] = {
-    "lobby", "choose_table", "table_list", "user_award_history", "user_daily_stats", "global_award_history",
-    "about", "promo",        "in_game",    "get_extra_bonus",    "table_history",    "game_setting",
-};
-
 /// Where the main screen shows its working area: the centre of the 480 by 240 area below
 /// the menubar.
 inline constexpr platform::Point MAIN_AREA_LOCATION{240, 150};
 
-/// Builds the working-area view registered under a component key, shown and hidden at
-/// `location`; null for a key without a view, which then stays unregistered. The location is
-/// given here because the view's show and hide tweens are made with it.
+/// Builds the working-area view registered under a component key (`DX_MenubarMenu::VIEW_KEYS`),
+/// shown and hidden at `location`; null for a key without a view, which then stays
+/// unregistered. The location is given here because the view's show and hide tweens are made
+/// with it.
 std::unique_ptr<RG_Component> makeMainAreaView(const std::string& key,
                                                platform::Point location = MAIN_AREA_LOCATION);
 

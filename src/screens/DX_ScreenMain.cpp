@@ -1,5 +1,9 @@
 #include "screens/DX_ScreenMain.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "components/DX_ViewInGame.h"
 #include "components/DX_ViewMenubar.h"
 #include "core/DX_CoreMobile.h"
@@ -13,16 +17,37 @@
 
 namespace {
 
-// The working-area views are centred on the 480 by 240 area under the 30-point bar.
-constexpr platform::Point kViewLocation{240, 150};
+// The working-area views pivot on the centre of the 480 by 240 area under the 30-point bar.
 constexpr platform::Point kViewPivot{240, 120};
 
 // The order in which a theme change reaches the views.
-constexpr const char* kThemeOrder[] = {
-    "choose_table",         "table_list",       "lobby",         "user_award_history",
-    "global_award_history", "user_daily_stats", "about",         "promo",
-    "get_extra_bonus",      "in_game",          "table_history", "game_setting",
+constexpr std::array<const char*, DX_MenubarMenu::VIEW_KEYS.size()> kThemeOrder{
+    DX_MenubarMenu::NAME_CHOOSE_TABLE,
+    DX_MenubarMenu::NAME_TABLE_LIST,
+    DX_MenubarMenu::NAME_LOBBY,
+    DX_MenubarMenu::NAME_USER_AWARD_HISTORY,
+    DX_MenubarMenu::NAME_GLOBAL_AWARD_HISTORY,
+    DX_MenubarMenu::NAME_USER_DAILY_STATS,
+    DX_MenubarMenu::NAME_ABOUT,
+    DX_MenubarMenu::NAME_PROMO,
+    DX_MenubarMenu::NAME_GET_EXTRA_BONUS,
+    DX_MenubarMenu::NAME_IN_GAME,
+    DX_MenubarMenu::NAME_TABLE_HISTORY,
+    DX_MenubarMenu::NAME_GAME_SETTING,
 };
+
+// Each view once: a view left out would keep the old theme.
+constexpr bool themesEveryViewOnce() {
+    for (const char* key : DX_MenubarMenu::VIEW_KEYS) {
+        if (std::count_if(kThemeOrder.begin(), kThemeOrder.end(), [key](const char* themed) {
+                return themed != nullptr && std::string_view(themed) == key;
+            }) != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(themesEveryViewOnce());
 
 }  // namespace
 
@@ -32,8 +57,8 @@ DX_ScreenMain::DX_ScreenMain() {
     addChild(layerFront_);
     addChild(layerAmbientFront_);
     DX_ControllerMainComponent& controller = RG_Root::MVC->controllerComponent;
-    for (const char* key : MAIN_AREA_KEYS) {
-        std::unique_ptr<RG_Component> view = makeMainAreaView(key, kViewLocation);
+    for (const char* key : DX_MenubarMenu::VIEW_KEYS) {
+        std::unique_ptr<RG_Component> view = makeMainAreaView(key, MAIN_AREA_LOCATION);
         if (!view) {
             continue;
         }

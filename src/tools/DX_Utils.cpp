@@ -358,6 +358,14 @@ std::string DX_Utils::htmlDecode(std::string_view text) {
     return decodeNamedReferences(decodeDecimalReferences(text));
 }
 
+std::string DX_Utils::replaceAll(std::string text, std::string_view placeholder, std::string_view value) {
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
 std::string DX_Utils::createUID() {
     const RG_Platform* world = RG_Root::platform;
     std::int64_t now = world && world->wallClock ? world->wallClock->epochMilliseconds() : 0;

@@ -30,6 +30,9 @@ public:
     /// A run from "&" to the next ";" that names no character is dropped. Linear in the
     /// length of the text.
     static std::string htmlDecode(std::string_view text);
+    /// The text with every occurrence of `placeholder` replaced by `value`, literally; a
+    /// placeholder inside `value` stays.
+    static std::string replaceAll(std::string text, std::string_view placeholder, std::string_view value);
     /// A fresh device identifier: six groups of four upper-case hex digits joined by "-".
     static std::string createUID();
 

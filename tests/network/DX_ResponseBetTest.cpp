@@ -102,6 +102,15 @@ TEST_F(BetReply, AStaleTokenAppliesNothing) {
     EXPECT_EQ(screens.current, "screen_login");
 }
 
+TEST_F(BetReply, AnEmptyOldTokenDoesNotMatchATokenNeverSet) {
+    mvc->controllerGame.setSubPlayingToken("");
+    bet(entry("oldSubPlayingToken", str("")) + entry("numOfBet", num(1)) +
+        entry("subPlayingToken", str("p1")));
+    EXPECT_EQ(dialogs.only(), "Hubungan dengan server terputus.\n\n(KODE ERROR : -22)");
+    EXPECT_EQ(mvc->modelGame.numOfBet(), 0);
+    EXPECT_EQ(mvc->modelGame.subPlayingToken(), "");
+}
+
 TEST_F(BetReply, ARefusedBetLeavesTheTablePlayable) {
     mvc->controllerGame.setIsBusy(true);
     mvc->controllerGame.setIsLastBet(true);

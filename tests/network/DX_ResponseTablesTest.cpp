@@ -81,6 +81,30 @@ TEST_F(Catalogue, TypesThenTablesOfAType) {
     EXPECT_EQ((*mvc->modelInfo.tables()[1].details)[0].date2, "2026-01-02 10:00:00");
 }
 
+TEST_F(Catalogue, ATableListedTwiceKeepsItsBonusesAndHistoryEachTime) {
+    mvc->controllerInfo.setLatestTableType("7");
+    request->userSelectTablesType("7", "tok");
+    answer(
+        compressedReply("<hashtable>" +
+                        entry("tableNamesByTypeIDs",
+                              "<map><entry>" + num(1) + str("Satu") + "</entry><entry>" + num(2) +
+                                  str("Dua") + "</entry><entry>" + num(1) + str("Satu") + "</entry></map>") +
+                        entry("greenBonusesByTableIDs", "<map><entry>" + num(1) + "<list>" + num(10) +
+                                                            num(20) + "</list></entry></map>") +
+                        entry("dataHistory", "<map><entry>" + str("1") + "<list>" + historyRow(20, "a") +
+                                                 historyRow(5, "b") + "</list></entry></map>") +
+                        "</hashtable>"));
+    const auto& tables = mvc->modelInfo.tables();
+    ASSERT_EQ(tables.size(), 3u);
+    for (std::size_t at : {0u, 2u}) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(tables[at].tableID, 1);
+        EXPECT_EQ(tables[at].greenBonuses, (std::vector<std::int32_t>{10, 20}));
+        ASSERT_TRUE(tables[at].details);
+        EXPECT_EQ(tables[at].details->size(), 2u);
+    }
+}
+
 TEST_F(Catalogue, ARefusalKeepsTheCatalogue) {
     mvc->controllerInfo.setLatestTableType("7");
     request->userSelectTablesType("7", "tok");

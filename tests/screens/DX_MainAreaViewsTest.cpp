@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../components/PanelFixture.h"
+#include "elements/DX_MenubarMenu.h"
 #include "engine/base/RG_Component.h"
 
 namespace panel_test {
@@ -13,7 +14,7 @@ class EveryView : public OnStage {};
 // The engine's base traces a line for each hook a view leaves to it; the screens call
 // `update` every frame, so a view that forgot it would fill the trace.
 TEST_F(EveryView, HandlesEachHookTheScreensCallItself) {
-    for (const char* key : MAIN_AREA_KEYS) {
+    for (const char* key : DX_MenubarMenu::VIEW_KEYS) {
         std::unique_ptr<RG_Component> view = makeMainAreaView(key);
         ASSERT_NE(view, nullptr) << key;
         stage.layers.layerMiddle().addChild(*view);

@@ -27,3 +27,6 @@ private:
     bool keepInStore_;
     std::int64_t createdAtMs_;
 };
+
+/// Writes a line to the root's log, when the root has one.
+void rgLog(const std::string& line);

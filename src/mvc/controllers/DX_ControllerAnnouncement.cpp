@@ -1,18 +1,10 @@
 #include "mvc/controllers/DX_ControllerAnnouncement.h"
 
 #include "core/DX_MVC.h"
+#include "elements/DX_MenubarMenu.h"
 #include "engine/base/RG_Root.h"
 #include "engine/managers/RG_ScreenManager.h"
 #include "tools/DX_ScreenList.h"
-
-namespace {
-
-// Component keys of the main screen's views.
-constexpr const char* LOBBY = "lobby";
-constexpr const char* IN_GAME = "in_game";
-constexpr const char* CHOOSE_TABLE = "choose_table";
-
-}  // namespace
 
 void DX_ControllerAnnouncement::loginTypeChecker(platform::Event*) {
     DX_MVC& mvc = *RG_Root::MVC;
@@ -24,21 +16,21 @@ void DX_ControllerAnnouncement::loginTypeChecker(platform::Event*) {
     const std::size_t openTables = tables ? tables->size() : 0;
     switch (mvc.modelUser.loginType()) {
         case DX_ModelUser::LOGIN_TO_LOBBY:
-            mvc.controllerComponent.changeComponent(LOBBY);
+            mvc.controllerComponent.changeComponent(DX_MenubarMenu::NAME_LOBBY);
             break;
         case DX_ModelUser::LOGIN_RESUMES_TABLES:
             if (openTables > 1) {
-                mvc.controllerComponent.changeComponent(CHOOSE_TABLE);
+                mvc.controllerComponent.changeComponent(DX_MenubarMenu::NAME_CHOOSE_TABLE);
                 RG_Root::screenManager->changeScreen(DX_ScreenList::SCREEN_CHOSE_TABLE);
                 return;
             }
             if (openTables == 1) {
                 mvc.controllerGame.setTable(0);
-                mvc.controllerComponent.changeComponent(IN_GAME);
+                mvc.controllerComponent.changeComponent(DX_MenubarMenu::NAME_IN_GAME);
             } else {
                 // The server promised tables to resume but sent none: the lobby is the one
                 // place from which the player can go on.
-                mvc.controllerComponent.changeComponent(LOBBY);
+                mvc.controllerComponent.changeComponent(DX_MenubarMenu::NAME_LOBBY);
             }
             break;
         default:
@@ -54,9 +46,9 @@ void DX_ControllerAnnouncement::okHandler(platform::Event*) {
         return;
     }
     if (mvc.modelUser.loginType() == DX_ModelUser::LOGIN_TO_LOBBY) {
-        mvc.controllerComponent.changeComponent(LOBBY);
+        mvc.controllerComponent.changeComponent(DX_MenubarMenu::NAME_LOBBY);
     } else if (mvc.modelUser.loginType() == DX_ModelUser::LOGIN_RESUMES_TABLES) {
-        mvc.controllerComponent.changeComponent(IN_GAME);
+        mvc.controllerComponent.changeComponent(DX_MenubarMenu::NAME_IN_GAME);
     }
     RG_Root::screenManager->changeScreen(DX_ScreenList::SCREEN_MAIN);
 }

@@ -25,12 +25,6 @@ namespace {
 // The address sent in place of the player's own; the server looks it up itself.
 constexpr const char* EXTERNAL_IP = "0.0.0.0";
 
-void log(const std::string& line) {
-    if (RG_Root::logger) {
-        RG_Root::logger->log(line);
-    }
-}
-
 // A dialog with one "OK" button that ends the application. The no label is empty so that
 // the one button stands on the left, where the dialog puts its yes button. Escape answers
 // no, and it ends the application too: the dialog closed any other way would leave a client
@@ -154,7 +148,7 @@ void DX_ControllerGuest::checkLatestVersionComplete(const std::string& body) {
 }
 
 void DX_ControllerGuest::versionCheckFailed(const std::string& logLine) {
-    log(logLine);
+    rgLog(logLine);
     showFatal(DX_Messages::ERROR_CONNECT_SERVER, [this] { closeGame(); });
 }
 
@@ -216,7 +210,7 @@ void DX_ControllerGuest::onDownloadFailure(const std::string& why) {
         downloadUpdate(urls[static_cast<std::size_t>(model_.fileURLIdx())]);
         return;
     }
-    log("url stream error, error:" + why);
+    rgLog("url stream error, error:" + why);
     showUpdateServerFailure();
 }
 
