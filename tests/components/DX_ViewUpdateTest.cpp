@@ -10,9 +10,11 @@ namespace {
 
 class UpdateScreen : public Shell {
 protected:
-    void open(bool mobile, std::vector<std::string> installers, const std::string& changelog = "Perbaikan") {
+    void open(bool mobile, std::vector<std::string> installers, const std::string& changelog = "Perbaikan",
+              bool forced = false) {
         start(mobile ? testing_support::practiceSettings() : desktopSettings());
         mvc().controllerGuest.setFileURLArr(std::move(installers));
+        mvc().controllerGuest.setForceUpdate(forced);
         propertiesArrive("1.0.0", "1.0.1", false, changelog);
         ASSERT_EQ(screen(), "screen_update");
     }
@@ -35,6 +37,25 @@ TEST_F(UpdateScreen, WithNoInstallerListedUpdateNowEndsInTheDialogWhoseOkExits) 
         EXPECT_FALSE(view().buttonUpdate().enabled());
         client->tap(RG_Root::confirmation->yesButton());
         EXPECT_EQ(client->native.exits, 1);
+        client.reset();
+    }
+}
+
+// The row under the bar: "Update Now" at x 117 beside "Later" at 360, or alone at 243 when
+// the update is forced and there is no later.
+TEST_F(UpdateScreen, TheButtonsStandByWhetherTheUpdateIsForced) {
+    for (bool forced : {false, true}) {
+        SCOPED_TRACE(forced ? "forced" : "optional");
+        open(true, {}, "Perbaikan", forced);
+        client->step(1000);
+        const platform::Rect update = view().buttonUpdate().bounds(&client->stage());
+        EXPECT_NEAR(update.x + update.width / 2, forced ? 243 : 117, 0.5);
+        EXPECT_EQ(view().buttonLater().visible(), !forced);
+        if (!forced) {
+            const platform::Rect later = view().buttonLater().bounds(&client->stage());
+            EXPECT_NEAR(later.x + later.width / 2, 360, 0.5);
+            EXPECT_EQ(later.y, update.y);
+        }
         client.reset();
     }
 }
