@@ -343,8 +343,9 @@ private:
 
     std::string serve(const FakeHttp::Call& call) {
         bool post = call.method == FakeHttp::Method::Post;
-        practice::Reply reply = server_->handle(
-            {post ? "POST" : "GET", pathOf(call.url), post ? call.header("SOAPAction") : "", call.body});
+        practice::Reply reply =
+            server_->handle({post ? "POST" : "GET", pathOf(call.url), post ? call.header("SOAPAction") : "",
+                             call.body, call.contentType});
         return reply.body;
     }
 

@@ -116,7 +116,7 @@ std::size_t PracticeServerHttp::inFlight() const {
 
 platform::HttpRequest PracticeServerHttp::get(platform::HttpGet request, platform::HttpSuccess onSuccess,
                                               platform::HttpFailure onFailure) {
-    return start({"GET", std::move(request.url), "", "", request.idleTimeoutMs}, std::move(onSuccess),
+    return start({"GET", std::move(request.url), "", "", request.idleTimeoutMs, ""}, std::move(onSuccess),
                  std::move(onFailure));
 }
 
@@ -128,9 +128,9 @@ platform::HttpRequest PracticeServerHttp::post(platform::HttpPost request, platf
             action = header.value;
         }
     }
-    return start(
-        {"POST", std::move(request.url), std::move(action), std::move(request.body), request.idleTimeoutMs},
-        std::move(onSuccess), std::move(onFailure));
+    return start({"POST", std::move(request.url), std::move(action), std::move(request.body),
+                  request.idleTimeoutMs, std::move(request.contentType)},
+                 std::move(onSuccess), std::move(onFailure));
 }
 
 platform::HttpRequest PracticeServerHttp::download(platform::HttpDownload,
@@ -217,7 +217,8 @@ void PracticeServerHttp::run(const std::shared_ptr<Exchange>& exchange) {
     } else if (exchange->errorCode != 0) {
         server_.forceNextError(requests_[exchange->number].name, exchange->errorCode, exchange->errorMessage);
     }
-    const practice::Reply reply = server_.handle({out.method, pathOf(out.url), out.soapAction, out.body});
+    const practice::Reply reply =
+        server_.handle({out.method, pathOf(out.url), out.soapAction, out.body, out.contentType});
     requests_[exchange->number].reachedServer = true;
 
     if (!failure || failure == Failure::ErrorCode) {

@@ -103,6 +103,7 @@ private:
         std::string soapAction;
         std::string body;
         std::int64_t idleTimeoutMs = 0;
+        std::string contentType;
     };
 
     platform::HttpRequest start(Outgoing outgoing, platform::HttpSuccess onSuccess,

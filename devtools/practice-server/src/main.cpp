@@ -56,7 +56,45 @@ int main(int argc, char** argv) {
     app.add_option("--offer-version", offeredVersion,
                    "Version that the update-properties file offers (the client's own by default); a newer "
                    "one shows the client's update screen");
+    std::vector<std::string> roadTexts;
+    app.add_option(
+        "--send", roadTexts,
+        "ROAD[:AMOUNT]: the next call that can take the road takes it; given again, the one after "
+        "that. credit-in-bet:500 (a bet reply adds 500 credits), credit-in-query:500 "
+        "(userIsCreditModified reports 500 added), promo-credit:250 (a bet reply used 2.50 of "
+        "promotion credit), discrepancy (a bet is refused with hasCreditDiscrepancy), stale-reply "
+        "(a bet reply names an older round token), refused-bet (code 4 or 10), refused-type (-24), "
+        "captcha (the next login demands one)");
+    bool nowAndThen = false;
+    app.add_flag("--now-and-then", nowAndThen,
+                 "Take those roads by itself now and then, drawn from the seed, and demand a captcha at "
+                 "some logins, as a live server does");
+    bool captcha = false;
+    app.add_flag("--captcha", captcha, "Every login must answer a captcha drawn for it");
+    int idleSeconds = 0;
+    app.add_option("--idle-timeout", idleSeconds,
+                   "Seconds without a call after which a session ends (0, the default: never)")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
+    std::vector<std::pair<practice::Road, int>> roads;
+    for (const std::string& text : roadTexts) {
+        const std::size_t colon = text.find(':');
+        const std::string name = text.substr(0, colon);
+        std::optional<int> amount = 0;
+        if (colon != std::string::npos)
+            amount = wholeNumber(std::string_view(text).substr(colon + 1));
+        std::optional<practice::Road> road;
+        for (std::size_t i = 0; i < practice::kRoadCount; ++i)
+            if (name == practice::roadName(practice::Road(i)) &&
+                practice::Road(i) != practice::Road::IdleSessionEnded)
+                road = practice::Road(i);
+        if (!road || !amount) {
+            std::fprintf(stderr, "varno-practice-server: --send \"%s\" names no road; see --help.\n",
+                         text.c_str());
+            return 2;
+        }
+        roads.emplace_back(*road, *amount);
+    }
     std::vector<practice::Deck> decks;
     for (const std::string& text : deckTexts) {
         const std::size_t plus = text.find('+');
@@ -90,8 +128,9 @@ int main(int argc, char** argv) {
         // Each line is flushed at once, so that a reader sees a call as soon as it is answered.
         onServed = [log](const practice::Served& served) {
             const std::string credit = served.credit ? std::to_string(*served.credit) : "-";
-            std::fprintf(log, "%s error=%d user=%s credit=%s\n", served.method.c_str(), served.errorCode,
-                         served.userId.empty() ? "-" : served.userId.c_str(), credit.c_str());
+            std::fprintf(log, "%s error=%d user=%s credit=%s%s%s\n", served.method.c_str(), served.errorCode,
+                         served.userId.empty() ? "-" : served.userId.c_str(), credit.c_str(),
+                         served.road ? " road=" : "", served.road ? practice::roadName(*served.road) : "");
             std::fflush(log);
         };
     }
@@ -100,7 +139,11 @@ int main(int argc, char** argv) {
                                    .clock = {},
                                    .onServed = onServed,
                                    .decks = std::move(decks),
-                                   .offeredVersion = offeredVersion});
+                                   .offeredVersion = offeredVersion,
+                                   .nowAndThen = nowAndThen,
+                                   .captcha = captcha,
+                                   .idleTimeoutMs = int64_t(idleSeconds) * 1000});
+    for (const auto& [road, amount] : roads) core.sendNext(road, amount);
     for (const std::string& refusal : refusals) {
         const std::size_t first = refusal.find(':');
         const std::size_t second = first == std::string::npos ? first : refusal.find(':', first + 1);
@@ -121,7 +164,8 @@ int main(int argc, char** argv) {
         practice::Reply reply;
         {
             std::lock_guard guard(lock);
-            reply = core.handle({in.method, in.target, in.get_header_value("SOAPAction"), in.body});
+            reply = core.handle({in.method, in.target, in.get_header_value("SOAPAction"), in.body,
+                                 in.get_header_value("Content-Type")});
         }
         out.status = reply.status;
         out.set_content(reply.body, reply.contentType.c_str());

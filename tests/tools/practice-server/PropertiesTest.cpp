@@ -32,7 +32,7 @@ TEST(PropertiesFile, EveryUpdateAddressServesThisServer) {
     for (const char* path :
          {"/jwlegacy/morna/JWMorna77LegacyProperties.txt", "/jwlegacy/qln/JWQuellan77LegacyProperties.txt",
           "/share/one/version.txt?dl=1", "/share/two/version.txt"}) {
-        const Reply reply = server.handle({"GET", path, "", ""});
+        const Reply reply = server.handle({"GET", path, "", "", ""});
         ASSERT_EQ(reply.status, 200) << path;
         const auto xml = properties::decipher(reply.body, "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg");
         ASSERT_TRUE(xml) << path;
@@ -50,7 +50,7 @@ TEST(PropertiesFile, EveryUpdateAddressServesThisServer) {
 
 TEST(PropertiesFile, OffersTheVersionItIsGiven) {
     PracticeServer server({.seed = 3, .port = 18500, .clock = {}, .offeredVersion = "9.9.9"});
-    const auto xml = properties::decipher(server.handle({"GET", "/share/one/version.txt", "", ""}).body,
+    const auto xml = properties::decipher(server.handle({"GET", "/share/one/version.txt", "", "", ""}).body,
                                           "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg");
     ASSERT_TRUE(xml);
     pugi::xml_document doc;
