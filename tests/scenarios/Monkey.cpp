@@ -50,7 +50,7 @@ using platform::Point;
 constexpr std::int64_t kServerEpochMs = 1798310000000;
 // Long enough that a player who plays is never logged out, short enough that a long look at
 // one view ends the session now and then.
-constexpr std::int64_t kIdleTimeoutMs = 120000;
+constexpr std::int64_t kIdleTimeoutMs = 45000;
 
 // The player that a recovery logs in. The monkey's own typing may have opened that account
 // with another password, and then the next ID is taken.
@@ -256,7 +256,7 @@ Monkey::Monkey(std::uint64_t seed)
                                        }
                                    },
                                // The server's own roads come now and then, as a live one sends
-                               // them, and a session left alone for two minutes ends.
+                               // them, and a session left alone for a while ends.
                                .nowAndThen = true,
                                .idleTimeoutMs = kIdleTimeoutMs}),
       http(server, mainThread, &time_) {

@@ -1,11 +1,13 @@
 #include "PracticeServer.h"
 
 #include "Captcha.h"
+#include "Installer.h"
 #include "Properties.h"
 #include "Room.h"
 #include "Rules.h"
 #include "Wire.h"
 #include "platform/codec/Base64.h"
+#include "platform/codec/Digest.h"
 #include "tools/DX_StringCipher.h"
 
 #include <algorithm>
@@ -35,6 +37,8 @@ constexpr const char* kClientVersion = VARNO_PRACTICE_CLIENT_VERSION;
 constexpr int64_t kStartingCredit = 100000;
 constexpr size_t kMaxTables = 2;
 constexpr size_t kHistoryLength = 30;
+// Where the installer is served; the properties file names both, in this order.
+const std::vector<std::string> kInstallerPaths{"/update/one/varno-setup.sh", "/update/two/varno-setup.sh"};
 
 // Error codes, and what the client does with them: -2 asks for the captcha, -13 says the table
 // is taken, -22 the round token is stale, -23 and -24 keep the player where they are, 4 and 10
@@ -258,6 +262,7 @@ struct PracticeServer::State {
     std::map<Road, std::deque<int64_t>> nextRoads;
     std::array<size_t, kRoadCount> sentCount{};
     std::optional<Road> roadTaken;  ///< The road of the call being answered.
+    const std::string installer = practiceInstaller();
 
     explicit State(Options o)
         : options(std::move(o)),
@@ -1124,15 +1129,21 @@ struct PracticeServer::State {
                                                            "/share/two/version.txt"};
             // An offered version is checked against the client's; the client's own is not.
             const bool offers = !options.offeredVersion.empty();
+            const std::string digest =
+                platform::sha256Hex(options.wrongInstallerDigest ? installer + "\n" : installer);
             for (const char* p : kPropertiesPaths)
                 if (path == p)
                     return {200, "text/plain; charset=utf-8",
-                            properties::encipher(
-                                properties::practiceXml(
-                                    options.port,
-                                    offers ? options.offeredVersion : std::string(kClientVersion), offers),
-                                kKeyA)
+                            properties::encipher(properties::practiceXml(options.port,
+                                                                         offers ? options.offeredVersion
+                                                                                : std::string(kClientVersion),
+                                                                         offers, kInstallerPaths, digest),
+                                                 kKeyA)
                                 .value_or("")};
+            if (path == kInstallerPaths[0] && options.firstInstallerUrlFails)
+                return {503, "text/plain; charset=utf-8", "This mirror is not available.\n"};
+            if (std::find(kInstallerPaths.begin(), kInstallerPaths.end(), path) != kInstallerPaths.end())
+                return {200, "application/x-sh", installer};
             if (path == "/varno/resources/now")
                 return {200, "text/plain; charset=utf-8",
                         "W,;," + std::to_string(now()) + ",;," + newToken(6)};
@@ -1214,6 +1225,10 @@ const char* roadName(Road road) {
             return "captcha";
     }
     return "?";
+}
+
+const std::string& PracticeServer::installer() const {
+    return state_->installer;
 }
 
 std::optional<int64_t> PracticeServer::balance(const std::string& userId) const {

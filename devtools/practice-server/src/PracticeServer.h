@@ -79,6 +79,10 @@ struct Options {
     bool captcha = false;
     /// A session that makes no call for longer than this ends; 0 keeps sessions open.
     int64_t idleTimeoutMs = 0;
+    /// The first installer URL of the properties file answers 503, so that the next is tried.
+    bool firstInstallerUrlFails = false;
+    /// The properties file names a digest that is not the installer's, which a client must refuse.
+    bool wrongInstallerDigest = false;
 };
 
 /// The practice game server without its sockets: a request goes in, a reply comes out. Play
@@ -118,6 +122,9 @@ public:
 
     /// How often each road was sent.
     size_t sent(Road road) const;
+
+    /// The installer that the properties file names, byte for byte.
+    const std::string& installer() const;
 
     /// A player's account credit, or nothing for an ID that never logged in.
     std::optional<int64_t> balance(const std::string& userId) const;

@@ -6,17 +6,25 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// The installer's pace: a quarter of a megabyte in about two seconds.
+constexpr std::size_t kSliceBytes = 16 * 1024;
+constexpr int kSlicePauseMs = 120;
 
 /// The whole text as a decimal number, or nothing.
 std::optional<int> wholeNumber(std::string_view text) {
@@ -75,6 +83,14 @@ int main(int argc, char** argv) {
     app.add_option("--idle-timeout", idleSeconds,
                    "Seconds without a call after which a session ends (0, the default: never)")
         ->check(CLI::NonNegativeNumber);
+    bool mirrorFails = false;
+    app.add_flag(
+        "--installer-mirror-fails", mirrorFails,
+        "The first installer URL of the properties file answers 503, so that a client tries the next");
+    bool wrongDigest = false;
+    app.add_flag(
+        "--wrong-installer-digest", wrongDigest,
+        "The properties file names a digest that is not the installer's, which a client must refuse");
     CLI11_PARSE(app, argc, argv);
     std::vector<std::pair<practice::Road, int>> roads;
     for (const std::string& text : roadTexts) {
@@ -142,7 +158,9 @@ int main(int argc, char** argv) {
                                    .offeredVersion = offeredVersion,
                                    .nowAndThen = nowAndThen,
                                    .captcha = captcha,
-                                   .idleTimeoutMs = int64_t(idleSeconds) * 1000});
+                                   .idleTimeoutMs = int64_t(idleSeconds) * 1000,
+                                   .firstInstallerUrlFails = mirrorFails,
+                                   .wrongInstallerDigest = wrongDigest});
     for (const auto& [road, amount] : roads) core.sendNext(road, amount);
     for (const std::string& refusal : refusals) {
         const std::size_t first = refusal.find(':');
@@ -168,6 +186,18 @@ int main(int argc, char** argv) {
                                  in.get_header_value("Content-Type")});
         }
         out.status = reply.status;
+        if (in.method == "GET" && in.path.rfind("/update/", 0) == 0 && reply.status == 200) {
+            // The installer goes out in slices with a pause between them, so that a download
+            // over loopback shows its progress move in steps, as it would over a real line.
+            auto body = std::make_shared<std::string>(std::move(reply.body));
+            out.set_content_provider(
+                body->size(), reply.contentType,
+                [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(kSlicePauseMs));
+                    return sink.write(body->data() + offset, std::min(length, kSliceBytes));
+                });
+            return;
+        }
         out.set_content(reply.body, reply.contentType.c_str());
     };
     // The library's default would share the port with another listener (SO_REUSEPORT); a port
