@@ -555,3 +555,25 @@ TEST(PracticeServerCaptcha, WithACaptchaDemandedEveryLoginAnswersAFreshOne) {
               "\x89PNG");
     EXPECT_EQ(guest.login("pemain14", "rahasia", answerOf(next)).code(), -2);
 }
+
+TEST_F(PracticeServerTest, DailyStatisticsLeadWithTheHeaderLineThenOneRowOfDataForEachTableType) {
+    ASSERT_EQ(player.login("pemain15", "rahasia").code(), 0);
+    auto seat = sit(tablesOfType("2").first.at(0));  // 10c
+    ASSERT_EQ(player.bet(seat, 10).code(), 0);
+    ASSERT_EQ(player.bet(seat, 0).text("isEndOfRound"), "true");
+
+    auto doc = decode(player.post("InfoConverter", "getUserDailyStats", {player.token}));
+    auto stats = entriesOf(doc, doc->document_element());
+    // The view shows children 4 and 6 of the first row as its header line, the others as rows.
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (auto row : stats.byKey.at("#result-set-1").children("map")) {
+        std::vector<pugi::xml_node> cells(row.begin(), row.end());
+        ASSERT_EQ(cells.size(), 7u);
+        rows.emplace_back(cells[4].child_value(), cells[6].child_value());
+    }
+    ASSERT_EQ(rows.size(), 7u) << "the header and six table types";
+    EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{"Tipe Meja", "Jumlah Ronde"}));
+    EXPECT_EQ(rows[1], (std::pair<std::string, std::string>{"1c", "0"}));
+    EXPECT_EQ(rows[2], (std::pair<std::string, std::string>{"10c", "1"})) << "the first data row after it";
+    EXPECT_EQ(stats.text("userId"), "pemain15");
+}
