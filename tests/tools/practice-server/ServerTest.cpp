@@ -423,8 +423,7 @@ TEST_F(PracticeServerTest, ABetThatMisreportsTheCreditOrTheRoundIsRefusedAndChan
     };
     const Row rows[] = {
         {"a credit too high", [](PracticeClient& p, PracticeClient::Seat&) { p.credit += 1; }, 1, true},
-        {"a credit that is no number", [](PracticeClient& p, PracticeClient::Seat&) { p.credit = -1; }, 1,
-         true},
+        {"a credit below zero", [](PracticeClient& p, PracticeClient::Seat&) { p.credit = -1; }, 1, true},
         {"one bet too few", [](PracticeClient&, PracticeClient::Seat& s) { s.bets = 0; }, -22, false},
         {"another first bet", [](PracticeClient&, PracticeClient::Seat& s) { s.amounts = {20}; }, -22, false},
         {"no previous bets", [](PracticeClient&, PracticeClient::Seat& s) { s.amounts.clear(); }, -22, false},
