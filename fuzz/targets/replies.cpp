@@ -185,6 +185,8 @@ public:
         DX_ControllerGuest& guest = mvc().controllerGuest;
         guest.setUsername(live_ ? "pemain" + std::to_string(++players_) : "pemain1");
         guest.setPassword("rahasia");
+        // As the login view does: the server refuses a login that names no client type.
+        guest.setClientType(RG_Root::IS_MOBILE ? "3" : "0");
         guest.submit(nullptr);
     }
 
