@@ -143,7 +143,8 @@ BenchSession::BenchSession(platform::Rect windowSize)
         practice::Reply reply;
         {
             std::lock_guard guard(serverLock_);
-            reply = server_.handle({in.method, in.target, in.get_header_value("SOAPAction"), in.body});
+            reply = server_.handle({in.method, in.target, in.get_header_value("SOAPAction"), in.body,
+                                    in.get_header_value("Content-Type")});
         }
         out.status = reply.status;
         out.set_content(reply.body, reply.contentType.c_str());

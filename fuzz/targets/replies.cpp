@@ -185,6 +185,8 @@ public:
         DX_ControllerGuest& guest = mvc().controllerGuest;
         guest.setUsername(live_ ? "pemain" + std::to_string(++players_) : "pemain1");
         guest.setPassword("rahasia");
+        // As the login view does: the server refuses a login that names no client type.
+        guest.setClientType(RG_Root::IS_MOBILE ? "3" : "0");
         guest.submit(nullptr);
     }
 
@@ -343,8 +345,9 @@ private:
 
     std::string serve(const FakeHttp::Call& call) {
         bool post = call.method == FakeHttp::Method::Post;
-        practice::Reply reply = server_->handle(
-            {post ? "POST" : "GET", pathOf(call.url), post ? call.header("SOAPAction") : "", call.body});
+        practice::Reply reply =
+            server_->handle({post ? "POST" : "GET", pathOf(call.url), post ? call.header("SOAPAction") : "",
+                             call.body, call.contentType});
         return reply.body;
     }
 

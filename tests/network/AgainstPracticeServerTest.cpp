@@ -31,7 +31,8 @@ protected:
                 std::string method = action.substr(slash + 1);
                 heard_.push_back(method.substr(0, method.rfind("Request")));
             }
-            practice::Reply reply = core_.handle({in.method, in.target, action, in.body});
+            practice::Reply reply =
+                core_.handle({in.method, in.target, action, in.body, in.get_header_value("Content-Type")});
             out.status = reply.status;
             out.set_content(reply.body, reply.contentType);
         };

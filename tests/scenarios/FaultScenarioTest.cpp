@@ -150,16 +150,55 @@ Outcome expectedOutcome(const Build& build, const std::string& request, Failure 
     return {DX_Messages::ERROR_DISCONNECTED_FROM_SERVER, "screen_login"};
 }
 
+/// A road of the server's own that a play-through takes: a captcha demanded at its login, or
+/// credit added in the reply to its first bet.
+struct ServerRoad {
+    const char* name;
+    practice::Road road;
+    std::int64_t amount;
+    bool mobileOnly;  ///< The desktop build answers a captcha on a screen of its own.
+};
+constexpr std::int64_t kCreditAdded = 500;
+constexpr ServerRoad kRoads[] = {
+    {"Captcha", practice::Road::Captcha, 0, true},
+    {"CreditAdded", practice::Road::CreditAddedInBet, kCreditAdded, false},
+};
+
+void PrintTo(const ServerRoad& road, std::ostream* out) {
+    *out << road.name;
+}
+
+/// The requests of a play-through that takes the road: a demanded captcha brings a second
+/// login, with a time token of its own, which the mobile build sends by itself.
+std::vector<std::string> roadRequests(const Build& build, const ServerRoad& road) {
+    std::vector<std::string> requests = playThroughRequests(build);
+    if (road.road == practice::Road::Captcha) {
+        requests.insert(requests.begin() + 3, {"/varno/resources/now", "playerLogin"});
+    }
+    return requests;
+}
+
+/// The requests that the road brings or changes, each of which the matrix fails.
+std::vector<std::size_t> roadRequestsToFail(const ServerRoad& road) {
+    if (road.road == practice::Road::Captcha) {
+        return {2, 3, 4};  // the login refused for its captcha, and the one that answers it
+    }
+    return {7};  // the first bet, whose reply adds the credit
+}
+
 /// The player of the play-through, with a hand on every step and a record of what the
 /// client must not do twice.
 class FaultyPlayThrough {
 public:
     /// The request with this number (none by default) fails this way.
     explicit FaultyPlayThrough(const Build& build, std::size_t failedAt = SIZE_MAX,
-                               Failure how = Failure::Refused)
+                               Failure how = Failure::Refused, const ServerRoad* road = nullptr)
         : player([&](testing_support::PracticeServerHttp& http) { http.failRequest(failedAt, how); },
                  settingsOf(build)) {
         player.client.frameMs = kFrameMs;
+        if (road != nullptr) {
+            player.server.sendNext(road->road, road->amount);
+        }
     }
 
     Player player;
@@ -325,6 +364,15 @@ private:
         ++betTaps;
         player.tap(label);
         player.step(kDealt);
+        if (player.screen.notice() == creditAddedNotice()) {
+            player.tap("OK");
+            player.step(kDealt);
+        }
+    }
+
+    static std::string creditAddedNotice() {
+        std::string text = DX_Messages::NOTIF_CREDIT_SUCCESSFULLY_ADDED;
+        return text.replace(text.find("{value}"), 7, std::to_string(kCreditAdded));
     }
 
     void logOut() {
@@ -426,6 +474,91 @@ std::string cellName(const testing::TestParamInfo<Cell>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRequestEachWay, FailedRequest, testing::ValuesIn(matrix()), cellName);
+
+using RoadRun = std::tuple<Build, ServerRoad>;
+class RoadPlayThrough : public testing::TestWithParam<RoadRun> {};
+
+std::vector<RoadRun> roadRuns() {
+    std::vector<RoadRun> runs;
+    for (const Build& build : kBuilds) {
+        for (const ServerRoad& road : kRoads) {
+            if (!road.mobileOnly || build.mobile) {
+                runs.emplace_back(build, road);
+            }
+        }
+    }
+    return runs;
+}
+
+TEST_P(RoadPlayThrough, MakesTheRequestsOfTheRoadAndEndsWithTheServersBalance) {
+    const auto [build, road] = GetParam();
+    FaultyPlayThrough run(build, SIZE_MAX, Failure::Refused, &road);
+    run.play(SIZE_MAX);
+    std::vector<std::string> made;
+    for (const auto& request : run.player.http.requests()) {
+        made.push_back(request.name);
+    }
+    EXPECT_EQ(made, roadRequests(build, road));
+    EXPECT_EQ(run.player.currentScreen(), "screen_login");
+    const std::int64_t added = road.road == practice::Road::CreditAddedInBet ? kCreditAdded : 0;
+    EXPECT_EQ(run.player.serverBalance(), 100000 - 2 * 50 * 10 + 5 * 50 * 10 + added);
+    EXPECT_EQ(run.player.server.sent(road.road), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBuild, RoadPlayThrough, testing::ValuesIn(roadRuns()),
+                         [](const testing::TestParamInfo<RoadRun>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+using RoadCell = std::tuple<Build, ServerRoad, std::size_t, FaultKind>;
+class FailedRoadRequest : public testing::TestWithParam<RoadCell> {};
+
+// The invariants of the matrix, on the requests that a road of the server's own brings: the
+// player gets back to a playable table, sees the server's credit, and no bet is sent twice.
+TEST_P(FailedRoadRequest, LeavesThePlayerAPlayableTableWithTheServersCredit) {
+    const auto [build, road, index, fault] = GetParam();
+    const std::string request = roadRequests(build, road)[index];
+    FaultyPlayThrough run(build, index, fault.how, &road);
+    run.play(index);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(run.player.http.requests().size(), index) << "the play-through never made the request";
+    ASSERT_EQ(run.player.http.requests()[index].name, request);
+
+    run.settle();
+    run.reachPlayableTable();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(run.player.creditShown(), run.player.serverBalance());
+    run.finishRound();
+    EXPECT_EQ(run.player.screen.notice(), "");
+    EXPECT_TRUE(run.player.screen.isEnabled("BET"));
+    EXPECT_EQ(run.player.creditShown(), run.player.serverBalance());
+    EXPECT_LE(run.player.http.count("userPlaceBet"), static_cast<std::size_t>(run.betTaps))
+        << "a bet was sent again without a tap";
+    EXPECT_EQ(run.served("userPlaceBet", -22), 0u) << "a bet the server had taken came again";
+}
+
+std::vector<RoadCell> roadMatrix() {
+    std::vector<RoadCell> cells;
+    for (const auto& [build, road] : roadRuns()) {
+        for (const std::size_t index : roadRequestsToFail(road)) {
+            for (const FaultKind& fault : kFaults) {
+                if (fault.how != Failure::ErrorCode || !isGet(roadRequests(build, road)[index])) {
+                    cells.emplace_back(build, road, index, fault);
+                }
+            }
+        }
+    }
+    return cells;
+}
+
+std::string roadCellName(const testing::TestParamInfo<RoadCell>& info) {
+    const auto [build, road, index, fault] = info.param;
+    return std::string(build.name) + "_" + road.name + "_" + std::to_string(index) + "_" + fault.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRoadRequestEachWay, FailedRoadRequest, testing::ValuesIn(roadMatrix()),
+                         roadCellName);
 
 }  // namespace
 }  // namespace scenario

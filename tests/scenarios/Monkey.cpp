@@ -48,6 +48,9 @@ using platform::Point;
 
 // The server's clock: a fixed day, moved on by every client's clock in turn.
 constexpr std::int64_t kServerEpochMs = 1798310000000;
+// Long enough that a player who plays is never logged out, short enough that a long look at
+// one view ends the session now and then.
+constexpr std::int64_t kIdleTimeoutMs = 45000;
 
 // The player that a recovery logs in. The monkey's own typing may have opened that account
 // with another password, and then the next ID is taken.
@@ -224,6 +227,11 @@ const Monkey* running = nullptr;
 
 }  // namespace
 
+bool clientNeverAsks(practice::Road road) {
+    // The client has no caller of its credit query, so the server never gets to answer one.
+    return road == practice::Road::CreditAddedInQuery;
+}
+
 void Monkey::lastWords() {
     if (running != nullptr) {
         std::fprintf(stderr, "%s", running->replayLine("the process ends in a sanitizer's report").c_str());
@@ -233,12 +241,24 @@ void Monkey::lastWords() {
 Monkey::Monkey(std::uint64_t seed)
     : seed_(seed),
       random_(seed),
-      server(practice::Options{seed, 8477, [this] { return kServerEpochMs + time_.now; },
-                               [this](const practice::Served& served) {
-                                   if (served.method == "userPlaceBet" && served.errorCode == 0) {
-                                       ++run_.bets;
-                                   }
-                               }}),
+      server(practice::Options{.seed = seed,
+                               .port = 8477,
+                               .clock = [this] { return kServerEpochMs + time_.now; },
+                               .onServed =
+                                   [this](const practice::Served& served) {
+                                       if (served.method == "userPlaceBet" && served.errorCode == 0 &&
+                                           !served.road) {
+                                           ++run_.bets;
+                                       }
+                                       // A road counts when its reply is on its way to the client.
+                                       if (served.road && !failing_) {
+                                           ++run_.roads[static_cast<std::size_t>(*served.road)];
+                                       }
+                                   },
+                               // The server's own roads come now and then, as a live one sends
+                               // them, and a session left alone for a while ends.
+                               .nowAndThen = true,
+                               .idleTimeoutMs = kIdleTimeoutMs}),
       http(server, mainThread, &time_) {
     run_.seed = seed;
     const char* trace = std::getenv("VARNO_MONKEY_TRACE");
@@ -489,6 +509,7 @@ void Monkey::changeWeather() {
 testing_support::PracticeServerHttp::Fate Monkey::fateOf(std::size_t number, const std::string& name) {
     testing_support::PracticeServerHttp::Fate fate;
     note("request " + std::to_string(number) + " " + name);
+    failing_.reset();
     if (recovering_ || weather_ == Weather::Calm) {
         return fate;
     }
@@ -499,11 +520,13 @@ testing_support::PracticeServerHttp::Fate Monkey::fateOf(std::size_t number, con
     const double failing = weather_ == Weather::Flaky ? 0.2 : weather_ == Weather::Stormy ? 0.6 : 0;
     if (chance(failing)) {
         fate.failure = kFailures[pick(std::size(kFailures))];
+        failing_ = fate.failure;
         note("  it fails: " + std::to_string(static_cast<int>(*fate.failure)));
         ++run_.failedRequests;
     } else if (!name.empty() && name.front() != '/' && chance(failing / 2)) {
         const ServerRefusal& refusal = kRefusals[pick(std::size(kRefusals))];
         fate.errorCode = refusal.code;
+        failing_ = testing_support::PracticeServerHttp::Failure::ErrorCode;
         fate.errorMessage = refusal.message;
         note("  the server refuses it with " + std::to_string(refusal.code));
         ++run_.failedRequests;

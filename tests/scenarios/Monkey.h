@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -27,8 +29,13 @@ struct MonkeyRun {
     std::size_t restarts = 0;        ///< Times the client quit and was started again.
     std::int64_t clientMs = 0;       ///< Time that passed on the client's clock.
     std::uint64_t digest = 0;        ///< Of every input and request: equal runs have equal digests.
+    /// For each of the server's own roads, how often a reply that took it reached the client.
+    std::array<std::size_t, practice::kRoadCount> roads{};
     std::string fault;  ///< Empty when every rule held; else the rule, the seed and the last inputs.
 };
+
+/// The server's roads that this client never asks for: it sends no credit query.
+bool clientNeverAsks(practice::Road road);
 
 /// A player without a plan. From its seed it taps (mostly on what takes taps, sometimes
 /// anywhere), drags, types into fields, presses BACK and other keys, turns the wheel,
@@ -109,6 +116,8 @@ private:
     double purpose_ = 0;         ///< How many inputs, of one, a patient player's moves take.
     bool trace_ = false;         ///< Every input and request goes to the standard error as it happens.
     bool recovering_ = false;
+    /// How the request that the server is answering fails, if it does.
+    std::optional<testing_support::PracticeServerHttp::Failure> failing_;
     int tableTries_ = 0;
     int nicknameTries_ = 0;
     int playerNumber_ = 1;

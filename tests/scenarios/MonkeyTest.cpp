@@ -48,7 +48,14 @@ TEST_P(MonkeySeed, NeverBreaksTheClientOnAFaultyNetwork) {
               << " requests, " << run.failedRequests << " failed; " << run.bets << " bets; "
               << run.balanceChecks << " balance checks; " << run.tablesReached << " tables reached; "
               << run.restarts << " restarts; " << run.clientMs / 1000 << " s on the client's clock; "
-              << (run.fault.empty() ? "ok" : "FAILED") << std::endl;
+              << "roads";
+    for (std::size_t road = 0; road < practice::kRoadCount; ++road) {
+        if (!clientNeverAsks(static_cast<practice::Road>(road))) {
+            std::cout << " " << practice::roadName(static_cast<practice::Road>(road)) << "="
+                      << run.roads[road];
+        }
+    }
+    std::cout << "; " << (run.fault.empty() ? "ok" : "FAILED") << std::endl;
     EXPECT_EQ(run.fault, "");
     EXPECT_GT(run.tablesReached, 0u);
 }

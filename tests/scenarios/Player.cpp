@@ -135,13 +135,27 @@ std::string Screen::notice() const {
     return dialog != nullptr && dialog->isShown() ? dialog->description().text() : std::string();
 }
 
+namespace {
+
+practice::Options configured(practice::Options options,
+                             const std::function<void(practice::Options&)>& change) {
+    if (change) {
+        change(options);
+    }
+    return options;
+}
+
+}  // namespace
+
 Player::Player(const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart,
-               RG_BuildSettings settings)
-    : server(practice::Options{kSeed, 8477,
-                               [this] { return kServerEpochMs + (time_ ? time_->milliseconds() : 0); },
-                               [this](const practice::Served& call) {
-                                   served.push_back(call);
-                               }}),
+               RG_BuildSettings settings, const std::function<void(practice::Options&)>& serverOptions)
+    : server(configured(
+          practice::Options{kSeed, 8477,
+                            [this] { return kServerEpochMs + (time_ ? time_->milliseconds() : 0); },
+                            [this](const practice::Served& call) {
+                                served.push_back(call);
+                            }},
+          serverOptions)),
       http(server, mainThread),
       client([] { return std::make_unique<DX_CoreMobile>(); }, std::move(settings), network(beforeStart)),
       screen(client) {

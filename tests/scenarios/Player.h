@@ -54,9 +54,10 @@ public:
 
     /// `beforeStart` may set up failures of the network before the client starts, which
     /// already fetches its properties file then. `settings` may name another site or the
-    /// desktop build.
+    /// desktop build; `serverOptions` may change the server's options before it starts.
     explicit Player(const std::function<void(testing_support::PracticeServerHttp&)>& beforeStart = {},
-                    RG_BuildSettings settings = practiceBuild());
+                    RG_BuildSettings settings = practiceBuild(),
+                    const std::function<void(practice::Options&)>& serverOptions = {});
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;

@@ -1,6 +1,8 @@
 #include "support/PracticeServerHttp.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "PracticeServer.h"
 #include "platform/base/Clock.h"
@@ -116,7 +118,7 @@ std::size_t PracticeServerHttp::inFlight() const {
 
 platform::HttpRequest PracticeServerHttp::get(platform::HttpGet request, platform::HttpSuccess onSuccess,
                                               platform::HttpFailure onFailure) {
-    return start({"GET", std::move(request.url), "", "", request.idleTimeoutMs}, std::move(onSuccess),
+    return start({"GET", std::move(request.url), "", "", request.idleTimeoutMs, ""}, std::move(onSuccess),
                  std::move(onFailure));
 }
 
@@ -128,22 +130,146 @@ platform::HttpRequest PracticeServerHttp::post(platform::HttpPost request, platf
             action = header.value;
         }
     }
-    return start(
-        {"POST", std::move(request.url), std::move(action), std::move(request.body), request.idleTimeoutMs},
-        std::move(onSuccess), std::move(onFailure));
+    return start({"POST", std::move(request.url), std::move(action), std::move(request.body),
+                  request.idleTimeoutMs, std::move(request.contentType)},
+                 std::move(onSuccess), std::move(onFailure));
 }
 
-platform::HttpRequest PracticeServerHttp::download(platform::HttpDownload,
-                                                   platform::DownloadHandlers handlers) {
-    auto exchange = std::make_shared<Exchange>();
-    exchange->onFailure = std::move(handlers.onFailure);
-    std::weak_ptr<Exchange> weak = exchange;
-    mainThread_.post([weak, alive = alive_] {
-        if (auto live = weak.lock(); live && *alive) {
-            live->fail({HttpError::Kind::Status, 404, "the practice server serves no files"});
+/// One download between the call that made it and its last callback. The file goes away
+/// when the download fails or is cancelled before it is whole.
+class PracticeServerHttp::Transfer final : public platform::HttpRequest::Control {
+public:
+    std::filesystem::path file;
+    platform::DownloadHandlers handlers;
+    std::string body;
+    std::size_t written = 0;
+    std::ofstream out;
+
+    void cancel() override {
+        if (!finished()) {
+            discard();
         }
+        cancelled_ = true;
+        handlers = {};
+    }
+    bool finished() const override { return done_ || cancelled_; }
+
+    void fail(const HttpError& error) {
+        if (finished()) {
+            return;
+        }
+        done_ = true;
+        discard();
+        auto callback = std::move(handlers.onFailure);
+        handlers = {};
+        if (callback) {
+            callback(error);
+        }
+    }
+    void complete() {
+        done_ = true;
+        out.close();
+        auto callback = std::move(handlers.onComplete);
+        handlers = {};
+        if (callback) {
+            callback();
+        }
+    }
+
+private:
+    void discard() {
+        out.close();
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+
+    bool done_ = false;
+    bool cancelled_ = false;
+};
+
+platform::HttpRequest PracticeServerHttp::download(platform::HttpDownload request,
+                                                   platform::DownloadHandlers handlers) {
+    auto transfer = std::make_shared<Transfer>();
+    transfer->file = request.file;
+    transfer->handlers = std::move(handlers);
+    const std::string path = pathOf(request.url);
+    const std::size_t number = requests_.size();
+    requests_.push_back({path, "", false});
+    std::weak_ptr<Transfer> weak = transfer;
+    mainThread_.post([this, weak, number, path, alive = alive_] {
+        auto live = weak.lock();
+        if (!live || !*alive || live->finished()) {
+            return;
+        }
+        const std::optional<Failure> failure = takeFailure(number, path);
+        if (failure == Failure::Refused) {
+            live->fail({HttpError::Kind::Network, 0, "connection refused"});
+            return;
+        }
+        const practice::Reply reply = server_.handle({"GET", path, "", "", ""});
+        requests_[number].reachedServer = true;
+        if (!platform::isSuccessStatus(reply.status) || failure == Failure::Status500) {
+            const int status = failure == Failure::Status500 ? 500 : reply.status;
+            live->fail({HttpError::Kind::Status, status, "status " + std::to_string(status)});
+            return;
+        }
+        live->out.open(live->file, std::ios::binary | std::ios::trunc);
+        if (!live->out) {
+            live->fail({HttpError::Kind::File, 0, "the file could not be written"});
+            return;
+        }
+        // A connection cut off drops the transfer half way.
+        live->body = failure == Failure::CutOff ? reply.body.substr(0, reply.body.size() / 2) : reply.body;
+        if (live->handlers.onOpen) {
+            live->handlers.onOpen();
+        }
+        slice(live, static_cast<std::int64_t>(reply.body.size()), failure == Failure::CutOff);
     });
-    return platform::HttpRequest(exchange);
+    return platform::HttpRequest(transfer);
+}
+
+void PracticeServerHttp::slice(const std::shared_ptr<Transfer>& transfer, std::int64_t total, bool cutOff) {
+    if (transfer->written >= transfer->body.size()) {
+        if (cutOff) {
+            transfer->fail({HttpError::Kind::Network, 0, "connection closed before the file was whole"});
+        } else {
+            transfer->complete();
+        }
+        return;
+    }
+    const std::size_t length = std::min(kDownloadSliceBytes, transfer->body.size() - transfer->written);
+    transfer->out.write(transfer->body.data() + transfer->written, static_cast<std::streamsize>(length));
+    transfer->out.flush();
+    if (!transfer->out) {
+        transfer->fail({HttpError::Kind::File, 0, "the file could not be written"});
+        return;
+    }
+    transfer->written += length;
+    if (transfer->handlers.onProgress) {
+        transfer->handlers.onProgress(static_cast<std::int64_t>(transfer->written), total);
+    }
+    if (transfer->finished()) {
+        return;
+    }
+    // The next slice comes a while later on the clock, or at the next drain without one.
+    const std::int64_t next = clock_ != nullptr ? clock_->milliseconds() + kDownloadSliceMs : 0;
+    std::weak_ptr<Transfer> weak = transfer;
+    waitForSlice(weak, next, total, cutOff);
+}
+
+void PracticeServerHttp::waitForSlice(std::weak_ptr<Transfer> weak, std::int64_t deadline, std::int64_t total,
+                                      bool cutOff) {
+    mainThread_.post([this, weak, deadline, total, cutOff, alive = alive_] {
+        auto live = weak.lock();
+        if (!live || !*alive || live->finished()) {
+            return;
+        }
+        if (clock_ != nullptr && clock_->milliseconds() < deadline) {
+            waitForSlice(weak, deadline, total, cutOff);
+            return;
+        }
+        slice(live, total, cutOff);
+    });
 }
 
 platform::HttpRequest PracticeServerHttp::start(Outgoing outgoing, platform::HttpSuccess onSuccess,
@@ -217,7 +343,8 @@ void PracticeServerHttp::run(const std::shared_ptr<Exchange>& exchange) {
     } else if (exchange->errorCode != 0) {
         server_.forceNextError(requests_[exchange->number].name, exchange->errorCode, exchange->errorMessage);
     }
-    const practice::Reply reply = server_.handle({out.method, pathOf(out.url), out.soapAction, out.body});
+    const practice::Reply reply =
+        server_.handle({out.method, pathOf(out.url), out.soapAction, out.body, out.contentType});
     requests_[exchange->number].reachedServer = true;
 
     if (!failure || failure == Failure::ErrorCode) {

@@ -91,18 +91,27 @@ public:
                               platform::HttpFailure onFailure) override;
     platform::HttpRequest post(platform::HttpPost request, platform::HttpSuccess onSuccess,
                                platform::HttpFailure onFailure) override;
-    /// The practice server serves no files: every download is refused.
+    /// Downloads what the server serves at the URL's path, in slices of 16 KiB, one each
+    /// 50 ms on the clock, with a progress report after each. `failNext` and `failRequest`
+    /// may refuse it, cut it off half way or answer 500.
     platform::HttpRequest download(platform::HttpDownload request,
                                    platform::DownloadHandlers handlers) override;
 
+    static constexpr std::size_t kDownloadSliceBytes = 16 * 1024;
+    static constexpr std::int64_t kDownloadSliceMs = 50;
+
 private:
     class Exchange;
+    class Transfer;
+    void slice(const std::shared_ptr<Transfer>& transfer, std::int64_t total, bool cutOff);
+    void waitForSlice(std::weak_ptr<Transfer> weak, std::int64_t deadline, std::int64_t total, bool cutOff);
     struct Outgoing {
         std::string method;  ///< "GET" or "POST".
         std::string url;
         std::string soapAction;
         std::string body;
         std::int64_t idleTimeoutMs = 0;
+        std::string contentType;
     };
 
     platform::HttpRequest start(Outgoing outgoing, platform::HttpSuccess onSuccess,

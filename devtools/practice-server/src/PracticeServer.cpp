@@ -1,11 +1,13 @@
 #include "PracticeServer.h"
 
 #include "Captcha.h"
+#include "Installer.h"
 #include "Properties.h"
 #include "Room.h"
 #include "Rules.h"
 #include "Wire.h"
 #include "platform/codec/Base64.h"
+#include "platform/codec/Digest.h"
 #include "tools/DX_StringCipher.h"
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <deque>
 #include <map>
 #include <numeric>
+#include <random>
 
 namespace practice {
 namespace {
@@ -34,6 +37,8 @@ constexpr const char* kClientVersion = VARNO_PRACTICE_CLIENT_VERSION;
 constexpr int64_t kStartingCredit = 100000;
 constexpr size_t kMaxTables = 2;
 constexpr size_t kHistoryLength = 30;
+// Where the installer is served; the properties file names both, in this order.
+const std::vector<std::string> kInstallerPaths{"/update/one/varno-setup.sh", "/update/two/varno-setup.sh"};
 
 // Error codes, and what the client does with them: -2 asks for the captcha, -13 says the table
 // is taken, -22 the round token is stale, -23 and -24 keep the player where they are, 4 and 10
@@ -79,6 +84,8 @@ struct Seat {
     int tableId = 0;
     std::string subToken;
     std::string subPlayingToken;
+    std::string oldSubPlayingToken;  ///< The round token before the current one.
+    int64_t tableCredit = 0;         ///< Credit put on the table, in table units.
     Round round;
 };
 
@@ -92,12 +99,78 @@ struct Account {
     std::vector<HistoryEntry> awards;  ///< Most recent first.
     std::map<std::string, int> roundsByType;
     double points = 0;
+    int64_t lastCallMs = 0;  ///< When the session last made a call.
 };
 
 struct ForcedError {
     int code;
     std::string message;
 };
+
+/// The whole text as a decimal number, or nothing.
+std::optional<int64_t> wholeNumber(const std::string& text) {
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A device serial number as the client makes it: four upper-case hexadecimal digits, then
+// five times a "-" and four more.
+bool isSerialNumber(const std::string& text) {
+    if (text.size() != 29)
+        return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool ok = i % 5 == 4 ? c == '-' : (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// The client types a login can name: "3" the mobile build, "0" the desktop one.
+bool isClientType(const std::string& text) {
+    return text == "3" || text == "0";
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = char(std::tolower(uint8_t(c)));
+    return text;
+}
+
+// Why a call's frame is not that of the service: its content type, its SOAPAction or the
+// namespace of its method; empty when all three are right.
+std::string frameProblem(const std::string& contentType, const std::string& soapAction,
+                         const std::string& methodNamespace, const std::string& service,
+                         const std::string& method) {
+    std::string type = lowerCase(contentType);
+    type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
+    const size_t semicolon = type.find(';');
+    const std::string parameters = semicolon == std::string::npos ? "" : type.substr(semicolon);
+    if (type.substr(0, semicolon) != "text/xml" || (parameters.find("charset=") != std::string::npos &&
+                                                    parameters.find("charset=utf-8") == std::string::npos))
+        return "A SOAP 1.1 call is sent as text/xml in UTF-8, not as '" + contentType + "'.";
+    std::string action = soapAction;
+    if (action.size() >= 2 && action.front() == '"' && action.back() == '"')
+        action = action.substr(1, action.size() - 2);
+    // One operation of the service has always been published without the suffix.
+    const std::string expected = std::string(kNamespace) + service + "Endpoint/" + method +
+                                 (method == "saveBankAccount" ? "" : "Request");
+    if (action != expected)
+        return "The SOAPAction '" + soapAction + "' names no operation of " + service + "; '" + method +
+               "' is \"" + expected + "\".";
+    if (methodNamespace != kNamespace)
+        return "The method '" + method + "' is not in the namespace " + kNamespace + ".";
+    return {};
+}
+
+// The previous-bet list of a bet, as the client builds it from the bets of the round.
+bool isPreviousBetList(const std::string& markup, const std::vector<int>& bets) {
+    const auto listed = wire::readIntList(markup);
+    return listed && std::equal(listed->begin(), listed->end(), bets.begin(), bets.end());
+}
 
 int toInt(const std::string& text) {
     int value = 0;
@@ -184,11 +257,18 @@ struct PracticeServer::State {
     std::map<std::pair<std::string, int>, Deck> stackedDecks;
     std::deque<Deck> queuedDecks;  ///< The decks of the options, not yet dealt.
     std::optional<std::string> captcha;
+    // The server's own roads draw from a source of their own, so that they leave the deal alone.
+    Random surprises;
+    std::map<Road, std::deque<int64_t>> nextRoads;
+    std::array<size_t, kRoadCount> sentCount{};
+    std::optional<Road> roadTaken;  ///< The road of the call being answered.
+    const std::string installer = practiceInstaller();
 
     explicit State(Options o)
         : options(std::move(o)),
           random(options.seed),
-          queuedDecks(options.decks.begin(), options.decks.end()) {
+          queuedDecks(options.decks.begin(), options.decks.end()),
+          surprises(options.seed ^ 0x9E3779B97F4A7C15ULL) {
         if (!options.clock)
             options.clock = [] {
                 using namespace std::chrono;
@@ -212,7 +292,77 @@ struct PracticeServer::State {
             return nullptr;
         Account* account = &accounts.at(it->second);
         served = account;
+        if (options.idleTimeoutMs > 0 && now() - account->lastCallMs > options.idleTimeoutMs) {
+            took(Road::IdleSessionEnded);
+            sessions.erase(it);
+            account->token.clear();
+            return nullptr;
+        }
+        account->lastCallMs = now();
         return account;
+    }
+
+    void took(Road road) {
+        ++sentCount[size_t(road)];
+        roadTaken = road;
+    }
+
+    // How often, of one call that can take it, the server takes a road by itself.
+    static double nowAndThenChance(Road road) {
+        switch (road) {
+            case Road::CreditAddedInBet:
+                return 1.0 / 30;
+            case Road::CreditAddedInQuery:
+                return 1.0 / 3;
+            case Road::PromoCredit:
+                return 1.0 / 25;
+            case Road::CreditDiscrepancy:
+            case Road::StaleReply:
+                return 1.0 / 150;
+            case Road::RefusedBet:
+                return 1.0 / 60;
+            case Road::RefusedTableType:
+                return 1.0 / 25;
+            case Road::Captcha:
+                return 1.0 / 6;
+            case Road::IdleSessionEnded:
+                break;
+        }
+        return 0;
+    }
+
+    // Whether this call takes the road: one asked for by a hook comes first, then one drawn
+    // now and then. `amount` gets the hook's amount, or 0 for a drawn one.
+    bool takeRoad(Road road, int64_t* amount = nullptr) {
+        if (!drawsRoad(road, amount))
+            return false;
+        took(road);
+        return true;
+    }
+
+    bool drawsRoad(Road road, int64_t* amount) {
+        int64_t given = 0;
+        auto& queued = nextRoads[road];
+        if (!queued.empty()) {
+            given = queued.front();
+            queued.pop_front();
+        } else if (!options.nowAndThen ||
+                   std::uniform_real_distribution<double>(0, 1)(surprises) >= nowAndThenChance(road)) {
+            return false;
+        }
+        if (amount != nullptr)
+            *amount = given;
+        return true;
+    }
+
+    int64_t drawn(int64_t low, int64_t high) {
+        return std::uniform_int_distribution<int64_t>(low, high)(surprises);
+    }
+
+    std::string drawCaptcha() {
+        std::string digits;
+        for (int i = 0; i < 4; ++i) digits += char('0' + drawn(0, 9));
+        return digits;
     }
 
     static Seat* seat(Account& account, const std::string& subToken) {
@@ -253,6 +403,10 @@ struct PracticeServer::State {
         const std::string siteCode = call.arg(7);
         if (siteCode != VARNO_PRACTICE_SITECODE_MORNA && siteCode != VARNO_PRACTICE_SITECODE_QUELLAN)
             return errorEntries(wire::map({}), code::kBadLogin, "Kode situs tidak dikenal.");
+        if (!isClientType(call.arg(3)))
+            return errorEntries(wire::map({}), code::kBadLogin, "Jenis aplikasi tidak dikenal.");
+        if (!isSerialNumber(call.arg(6)))
+            return errorEntries(wire::map({}), code::kBadLogin, "Nomor seri perangkat tidak sah.");
         const std::string password = stringCipher().passwordForToken(timeToken);
         const std::string userId = stringCipher().decrypt(call.arg(0), password);
         const std::string typed = stringCipher().decrypt(call.arg(1), password);
@@ -262,9 +416,13 @@ struct PracticeServer::State {
         if (userId.empty() || typed.empty())
             return errorEntries(wire::map({}), code::kWrongPassword,
                                 "ID pemain dan sandi tidak boleh dikosongkan.");
+        if (!captcha && (options.captcha || drawsRoad(Road::Captcha, nullptr)))
+            captcha = drawCaptcha();
         if (captcha) {
-            if (call.arg(4) != *captcha)
+            if (call.arg(4) != *captcha) {
+                took(Road::Captcha);
                 return captchaRefusal(*captcha);
+            }
             captcha.reset();
         }
         auto [it, registered] = accounts.try_emplace(userId);
@@ -284,6 +442,7 @@ struct PracticeServer::State {
         if (!account.token.empty())
             sessions.erase(account.token);
         account.token = newToken(32);
+        account.lastCallMs = now();
         sessions[account.token] = account.id;
         return loginPayload(account);
     }
@@ -297,7 +456,7 @@ struct PracticeServer::State {
         (void)account;
         return wire::map(
             {wire::entry("handStep", wire::integer(int(seat.round.bets.size()))),
-             wire::entry("tableCredit", wire::integer(0)),
+             wire::entry("tableCredit", wire::integer(seat.tableCredit)),
              wire::entry("bets", wire::intList(seat.round.bets)),
              wire::entry("winningHandBonuses", paytableMap(sum)),
              wire::entry("redBonusBottom", wire::integer(lowerRedBonus(sum))),
@@ -485,6 +644,24 @@ struct PracticeServer::State {
         Table& table = *room.table(s->tableId);
         const TableType& type = typeOf(table);
         Round& round = s->round;
+        // What the client reports of its credit and of the round must be what the server holds:
+        // a client that has lost count is sent back to log in again rather than served.
+        if (wholeNumber(call.arg(1)) != account.credit)
+            return discrepancy(account);
+        if (wholeNumber(call.arg(2)) != int64_t(round.bets.size()) ||
+            !isPreviousBetList(call.arg(4), round.bets) || wholeNumber(call.arg(6)) != s->tableCredit)
+            return errorEntries(wire::map({}), code::kStaleRound,
+                                "Ronde di meja ini tidak sesuai dengan server.");
+        for (const size_t flagSlot : {8, 10})
+            if (call.arg(flagSlot) != "true" && call.arg(flagSlot) != "false")
+                return betError(account, code::kBadBet, "Permintaan taruhan tidak sah.");
+        if (drawsRoad(Road::CreditDiscrepancy, nullptr))
+            return discrepancy(account);
+        if (takeRoad(Road::StaleReply))
+            return staleReply(*s);
+        if (takeRoad(Road::RefusedBet))
+            return drawn(0, 1) == 0 ? betError(account, code::kBadBet, "Taruhan ditolak oleh meja.")
+                                    : betError(account, code::kNoCredit, "Kredit tidak mencukupi.");
         const bool isDeal = call.arg(8) == "true";
         std::vector<Card> sent;
         if (isDeal) {
@@ -507,7 +684,17 @@ struct PracticeServer::State {
             round.bets.push_back(amount);
             deal(round, kCardsPerBet[round.bets.size() - 1], sent);
         }
+        // Credit added on the server's side (a deposit, a bonus) comes with the next bet reply.
+        int64_t added = 0;
+        if (takeRoad(Road::CreditAddedInBet, &added) && added <= 0)
+            added = 50 * drawn(2, 40);
+        account.credit += added;
+        int64_t promo = 0;
+        const bool usedPromo = takeRoad(Road::PromoCredit, &promo);
+        if (usedPromo && promo <= 0)
+            promo = drawn(1, 40) * 25;
         const std::string oldToken = s->subPlayingToken;
+        s->oldSubPlayingToken = oldToken;
         s->subPlayingToken = newToken(24);
         const int sum = std::accumulate(round.bets.begin(), round.bets.end(), 0);
         Node reply = wire::map({wire::entry("errorCode", wire::integer(0)),
@@ -521,6 +708,15 @@ struct PracticeServer::State {
         auto add = [&](std::string key, Node value) {
             reply.children.push_back(wire::entry(std::move(key), std::move(value)));
         };
+        if (added != 0)
+            add("gameCreditAddition", wire::integer(added));
+        if (usedPromo) {
+            // Promotion credit is counted in hundredths and paid for part of the bet; the
+            // account pays the bet in full all the same, so the balance is not touched.
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", double(promo) / 100);
+            add("usedPromoCredit", wire::str(text));
+        }
         if (round.dealt < 7) {
             Node cards = wire::list({});
             for (const Card& c : sent) cards.children.push_back(wire::card(c));
@@ -574,6 +770,24 @@ struct PracticeServer::State {
         add("hasCreditDiscrepancy", wire::str("false"));
         round = Round{};
         return reply;
+    }
+
+    // A bet refused because the client's credit is not the server's; nothing changes.
+    Node discrepancy(const Account& account) {
+        took(Road::CreditDiscrepancy);
+        return wire::map({wire::entry("errorCode", wire::integer(code::kRefused)),
+                          wire::entry("errorMessage", wire::str("Kredit anda tidak sesuai dengan server.")),
+                          wire::entry("hasCreditDiscrepancy", wire::str("true")),
+                          wire::entry("gameCredit", wire::integer(account.credit))});
+    }
+
+    // A reply that answers an older bet than the client's latest, as a server does that lost
+    // the bet before: the bet is not placed, and the client must see that the reply is stale.
+    Node staleReply(const Seat& s) {
+        const std::string older = s.oldSubPlayingToken.empty() ? std::string(24, '0') : s.oldSubPlayingToken;
+        return wire::map({wire::entry("errorCode", wire::integer(0)),
+                          wire::entry("oldSubPlayingToken", wire::str(older)),
+                          wire::entry("subPlayingToken", wire::str(s.subPlayingToken))});
     }
 
     void startRound(const Account& account, Seat& s, const std::string& fullHouseChoice) {
@@ -751,8 +965,11 @@ struct PracticeServer::State {
             return wire::str("Halo " + call.arg(0));
         if (m == "playerLogin")
             return login(call);
-        if (m == "refreshCaptcha")
-            return Node{"byte-array", platform::base64Encode(captchaPng(captcha.value_or("0000"))), {}, {}};
+        if (m == "refreshCaptcha") {
+            // A new picture, with a new answer for the login that waits for one.
+            captcha = drawCaptcha();
+            return Node{"byte-array", platform::base64Encode(captchaPng(*captcha)), {}, {}};
+        }
         if (m == "getForgetPasswordFormData")
             return ok();
         if (m == "submitForgetPasswordRequestFormData" || m == "saveDepositNotification" ||
@@ -799,6 +1016,8 @@ struct PracticeServer::State {
             const TableType* type = room.type(call.arg(0));
             if (!type)
                 return shaped(shape, code::kUnknownType, "Tipe meja tidak dikenal.");
+            if (takeRoad(Road::RefusedTableType))
+                return shaped(shape, code::kUnknownType, "Meja tipe ini sedang ditutup sementara.");
             return tablesOfType(*type);
         }
         if (m == "userSelectTable1" || m == "userSelectTable2") {
@@ -819,10 +1038,16 @@ struct PracticeServer::State {
         if (m == "requestCreditBalance")
             return wire::map({wire::entry("gameCredit", wire::integer(account->credit)),
                               wire::entry("status", wire::integer(1))});
-        if (m == "userIsCreditModified")
-            return wire::map({wire::entry("isCreditModified", wire::str("false")),
+        if (m == "userIsCreditModified") {
+            int64_t added = 0;
+            const bool modified = takeRoad(Road::CreditAddedInQuery, &added);
+            if (modified && added <= 0)
+                added = 50 * drawn(2, 40);
+            account->credit += added;
+            return wire::map({wire::entry("isCreditModified", wire::flag(modified)),
                               wire::entry("status", wire::integer(1)),
-                              wire::entry("gameCreditAddition", wire::integer(0))});
+                              wire::entry("gameCreditAddition", wire::integer(added))});
+        }
         if (m == "userOpenTableList")
             return openTableList();
         if (m == "getUserDailyStats")
@@ -866,8 +1091,14 @@ struct PracticeServer::State {
             return {500, "text/xml; charset=utf-8",
                     wire::fault("Client", "No method '" + call->method + "' in this service.")};
         const Shape shape = found->second.shape;
+        if (const std::string problem =
+                frameProblem(request.contentType, request.soapAction, call->methodNamespace,
+                             service == Service::Login ? "LoginConverter" : "InfoConverter", call->method);
+            !problem.empty())
+            return {500, "text/xml; charset=utf-8", wire::fault("Client", problem)};
         Node result;
         served = nullptr;
+        roadTaken.reset();
         if (auto forced = forcedErrors.find(call->method);
             forced != forcedErrors.end() && !forced->second.empty()) {
             result = shaped(shape, forced->second.front().code, forced->second.front().message);
@@ -876,7 +1107,7 @@ struct PracticeServer::State {
             result = answer(*call, shape);
         }
         if (options.onServed) {
-            Served report{call->method, errorCodeOf(result), {}, {}};
+            Served report{call->method, errorCodeOf(result), {}, {}, roadTaken};
             if (served != nullptr) {
                 report.userId = served->id;
                 report.credit = served->credit;
@@ -898,15 +1129,21 @@ struct PracticeServer::State {
                                                            "/share/two/version.txt"};
             // An offered version is checked against the client's; the client's own is not.
             const bool offers = !options.offeredVersion.empty();
+            const std::string digest =
+                platform::sha256Hex(options.wrongInstallerDigest ? installer + "\n" : installer);
             for (const char* p : kPropertiesPaths)
                 if (path == p)
                     return {200, "text/plain; charset=utf-8",
-                            properties::encipher(
-                                properties::practiceXml(
-                                    options.port,
-                                    offers ? options.offeredVersion : std::string(kClientVersion), offers),
-                                kKeyA)
+                            properties::encipher(properties::practiceXml(options.port,
+                                                                         offers ? options.offeredVersion
+                                                                                : std::string(kClientVersion),
+                                                                         offers, kInstallerPaths, digest),
+                                                 kKeyA)
                                 .value_or("")};
+            if (path == kInstallerPaths[0] && options.firstInstallerUrlFails)
+                return {503, "text/plain; charset=utf-8", "This mirror is not available.\n"};
+            if (std::find(kInstallerPaths.begin(), kInstallerPaths.end(), path) != kInstallerPaths.end())
+                return {200, "application/x-sh", installer};
             if (path == "/varno/resources/now")
                 return {200, "text/plain; charset=utf-8",
                         "W,;," + std::to_string(now()) + ",;," + newToken(6)};
@@ -947,6 +1184,51 @@ void PracticeServer::forceNextError(const std::string& method, int code, std::st
 
 void PracticeServer::forceCaptcha(std::string answer) {
     state_->captcha = std::move(answer);
+}
+
+void PracticeServer::sendNext(Road road, int64_t amount) {
+    state_->nextRoads[road].push_back(amount);
+}
+
+void PracticeServer::setTableCredit(const std::string& userId, int tableId, int64_t units) {
+    const auto it = state_->accounts.find(userId);
+    if (it == state_->accounts.end())
+        return;
+    for (auto& s : it->second.seats)
+        if (s.tableId == tableId)
+            s.tableCredit = units;
+}
+
+size_t PracticeServer::sent(Road road) const {
+    return state_->sentCount[size_t(road)];
+}
+
+const char* roadName(Road road) {
+    switch (road) {
+        case Road::CreditAddedInBet:
+            return "credit-in-bet";
+        case Road::CreditAddedInQuery:
+            return "credit-in-query";
+        case Road::PromoCredit:
+            return "promo-credit";
+        case Road::CreditDiscrepancy:
+            return "discrepancy";
+        case Road::StaleReply:
+            return "stale-reply";
+        case Road::RefusedBet:
+            return "refused-bet";
+        case Road::RefusedTableType:
+            return "refused-type";
+        case Road::IdleSessionEnded:
+            return "idle-session";
+        case Road::Captcha:
+            return "captcha";
+    }
+    return "?";
+}
+
+const std::string& PracticeServer::installer() const {
+    return state_->installer;
 }
 
 std::optional<int64_t> PracticeServer::balance(const std::string& userId) const {

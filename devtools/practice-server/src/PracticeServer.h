@@ -17,6 +17,7 @@ struct Request {
     std::string path;    ///< With its query, if any.
     std::string soapAction;
     std::string body;
+    std::string contentType;
 };
 
 struct Reply {
@@ -25,12 +26,29 @@ struct Reply {
     std::string body;
 };
 
+/// The roads that a server opens on its own side of the game, which a client must follow.
+enum class Road {
+    CreditAddedInBet,    ///< A bet reply carries `gameCreditAddition`.
+    CreditAddedInQuery,  ///< `userIsCreditModified` reports added credit.
+    PromoCredit,         ///< A bet reply carries `usedPromoCredit`.
+    CreditDiscrepancy,   ///< A bet is refused with `hasCreditDiscrepancy` "true".
+    StaleReply,          ///< A bet reply names an older round token than the client's.
+    RefusedBet,          ///< A bet refused with code 4 or 10.
+    RefusedTableType,    ///< A table type refused with -24.
+    IdleSessionEnded,    ///< A call after the session ran out of idle time.
+    Captcha,             ///< A login demanded a captcha.
+};
+inline constexpr size_t kRoadCount = 9;
+/// The road's name, as the log and reports print it and `--send` takes it.
+const char* roadName(Road road);
+
 /// What one SOAP call did, for a log of the calls served.
 struct Served {
     std::string method;
     int errorCode = 0;              ///< The reply's error code; 0 when it carries none.
     std::string userId;             ///< The player the call was for; empty when no session was found.
     std::optional<int64_t> credit;  ///< That player's credit once the call is done.
+    std::optional<Road> road;       ///< The server's own road that the reply took, if any.
 };
 
 /// Cards that a round deals first, in table positions 0 to 6, and the hand that its extra
@@ -53,6 +71,18 @@ struct Options {
     /// The version that the update-properties file offers; the client's own when empty. A
     /// newer one sends the client to its update screen.
     std::string offeredVersion = {};
+    /// Now and then, as a live server does by itself, a bet reply adds credit or uses promotion
+    /// credit, a bet is refused for a credit discrepancy, with a stale round token or with code
+    /// 4 or 10, and a table type is refused with -24. Drawn from the seed, apart from the deal.
+    bool nowAndThen = false;
+    /// Every login must carry the answer of a captcha drawn for it.
+    bool captcha = false;
+    /// A session that makes no call for longer than this ends; 0 keeps sessions open.
+    int64_t idleTimeoutMs = 0;
+    /// The first installer URL of the properties file answers 503, so that the next is tried.
+    bool firstInstallerUrlFails = false;
+    /// The properties file names a digest that is not the installer's, which a client must refuse.
+    bool wrongInstallerDigest = false;
 };
 
 /// The practice game server without its sockets: a request goes in, a reply comes out. Play
@@ -80,6 +110,21 @@ public:
 
     /// From the next login on, logins must carry this captcha answer until one does.
     void forceCaptcha(std::string answer);
+
+    /// The next call that can take the road takes it: the next bet reply, or the next credit
+    /// query, carries `amount` of added credit (or used promotion credit); the next bet is
+    /// refused for a discrepancy or with a stale token. `amount` is ignored where it means nothing.
+    void sendNext(Road road, int64_t amount = 0);
+
+    /// Puts `units` of table credit on the seat that `userId` holds at `tableId`, as a cashier
+    /// would; the client learns of it when it resumes the table.
+    void setTableCredit(const std::string& userId, int tableId, int64_t units);
+
+    /// How often each road was sent.
+    size_t sent(Road road) const;
+
+    /// The installer that the properties file names, byte for byte.
+    const std::string& installer() const;
 
     /// A player's account credit, or nothing for an ID that never logged in.
     std::optional<int64_t> balance(const std::string& userId) const;

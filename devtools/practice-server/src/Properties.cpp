@@ -5,14 +5,20 @@
 
 namespace practice::properties {
 
-std::string practiceXml(int port, std::string_view version, bool checkUpdate) {
+std::string practiceXml(int port, std::string_view version, bool checkUpdate,
+                        const std::vector<std::string>& installerPaths, std::string_view installerDigest) {
     const std::string address = "127.0.0.1";
     const std::string portText = std::to_string(port);
+    std::string urls;
+    for (const std::string& path : installerPaths)
+        urls += "<url>http://" + address + ":" + portText + path + "</url>";
     return "<update><versionNumber>" + std::string(version) +
-           "</versionNumber><forceUpdate>false</forceUpdate>" + "<urls><url>http://" + address + ":" +
-           portText + "/installer</url></urls>" + "<servers><server ip=\"" + address + "\" port=\"" +
-           portText + "\" name=\"latihan\"/></servers>" + "<checkUpdate>" + (checkUpdate ? "true" : "false") +
-           "</checkUpdate><useSSL>false</useSSL>" +
+           "</versionNumber><forceUpdate>false</forceUpdate>" + "<urls>" + urls + "</urls>" +
+           (installerDigest.empty()
+                ? ""
+                : "<installerDigest>" + std::string(installerDigest) + "</installerDigest>") +
+           "<servers><server ip=\"" + address + "\" port=\"" + portText + "\" name=\"latihan\"/></servers>" +
+           "<checkUpdate>" + (checkUpdate ? "true" : "false") + "</checkUpdate><useSSL>false</useSSL>" +
            "<description>Server latihan: kredit hanya untuk bermain.</description></update>";
 }
 

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
 #include <cstring>
 #include <sstream>
 
@@ -189,6 +190,45 @@ const std::string& Call::arg(size_t i) const {
     return i < args.size() ? args[i] : kNone;
 }
 
+namespace {
+
+// The URI that a prefix stands for at a node: the nearest declaration on it or an ancestor.
+std::string namespaceOf(pugi::xml_node node) {
+    const std::string_view name = node.name();
+    const size_t colon = name.find(':');
+    const std::string attribute =
+        colon == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(name.substr(0, colon));
+    for (; node; node = node.parent())
+        if (const auto declared = node.attribute(attribute.c_str()))
+            return declared.value();
+    return {};
+}
+
+}  // namespace
+
+std::optional<std::vector<int64_t>> readIntList(std::string_view markup) {
+    std::vector<int64_t> values;
+    if (markup.empty())
+        return values;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(markup.data(), markup.size()))
+        return std::nullopt;
+    const auto list = doc.document_element();
+    if (std::string_view(list.name()) != "list")
+        return std::nullopt;
+    for (const auto& item : list.children()) {
+        if (item.type() != pugi::node_element || std::string_view(item.name()) != "int")
+            return std::nullopt;
+        const std::string_view text = item.child_value();
+        int64_t value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
+            return std::nullopt;
+        values.push_back(value);
+    }
+    return values;
+}
+
 std::optional<Call> parseCall(std::string_view body, std::string* error) {
     pugi::xml_document doc;
     const auto parsed = doc.load_buffer(body.data(), body.size());
@@ -210,6 +250,7 @@ std::optional<Call> parseCall(std::string_view body, std::string* error) {
     }
     Call call;
     call.method = std::string(localName(method.name()));
+    call.methodNamespace = namespaceOf(method);
     for (const auto& slot : method.children()) {
         const std::string_view name = localName(slot.name());
         if (name.size() < 4 || name.substr(0, 3) != "arg" || name.size() > 5)

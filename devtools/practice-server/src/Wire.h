@@ -53,10 +53,15 @@ std::string fault(std::string_view code, std::string_view message);
 /// collection gives its markup; a missing slot gives the empty text.
 struct Call {
     std::string method;
+    std::string methodNamespace;  ///< The namespace URI of the method's element; empty when none.
     std::vector<std::string> args;
 
     const std::string& arg(size_t i) const;
 };
+
+/// The integers of a "list" of "int" elements as a call sends it; the empty text is the empty
+/// list. Nothing when the markup is anything else.
+std::optional<std::vector<int64_t>> readIntList(std::string_view markup);
 
 /// Reads a SOAP envelope; nothing (and the reason in `error`) when it is not one.
 std::optional<Call> parseCall(std::string_view body, std::string* error);

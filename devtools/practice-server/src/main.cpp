@@ -6,17 +6,25 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// The installer's pace: a quarter of a megabyte in about two seconds.
+constexpr std::size_t kSliceBytes = 16 * 1024;
+constexpr int kSlicePauseMs = 120;
 
 /// The whole text as a decimal number, or nothing.
 std::optional<int> wholeNumber(std::string_view text) {
@@ -56,7 +64,53 @@ int main(int argc, char** argv) {
     app.add_option("--offer-version", offeredVersion,
                    "Version that the update-properties file offers (the client's own by default); a newer "
                    "one shows the client's update screen");
+    std::vector<std::string> roadTexts;
+    app.add_option(
+        "--send", roadTexts,
+        "ROAD[:AMOUNT]: the next call that can take the road takes it; given again, the one after "
+        "that. credit-in-bet:500 (a bet reply adds 500 credits), credit-in-query:500 "
+        "(userIsCreditModified reports 500 added), promo-credit:250 (a bet reply used 2.50 of "
+        "promotion credit), discrepancy (a bet is refused with hasCreditDiscrepancy), stale-reply "
+        "(a bet reply names an older round token), refused-bet (code 4 or 10), refused-type (-24), "
+        "captcha (the next login demands one)");
+    bool nowAndThen = false;
+    app.add_flag("--now-and-then", nowAndThen,
+                 "Take those roads by itself now and then, drawn from the seed, and demand a captcha at "
+                 "some logins, as a live server does");
+    bool captcha = false;
+    app.add_flag("--captcha", captcha, "Every login must answer a captcha drawn for it");
+    int idleSeconds = 0;
+    app.add_option("--idle-timeout", idleSeconds,
+                   "Seconds without a call after which a session ends (0, the default: never)")
+        ->check(CLI::NonNegativeNumber);
+    bool mirrorFails = false;
+    app.add_flag(
+        "--installer-mirror-fails", mirrorFails,
+        "The first installer URL of the properties file answers 503, so that a client tries the next");
+    bool wrongDigest = false;
+    app.add_flag(
+        "--wrong-installer-digest", wrongDigest,
+        "The properties file names a digest that is not the installer's, which a client must refuse");
     CLI11_PARSE(app, argc, argv);
+    std::vector<std::pair<practice::Road, int>> roads;
+    for (const std::string& text : roadTexts) {
+        const std::size_t colon = text.find(':');
+        const std::string name = text.substr(0, colon);
+        std::optional<int> amount = 0;
+        if (colon != std::string::npos)
+            amount = wholeNumber(std::string_view(text).substr(colon + 1));
+        std::optional<practice::Road> road;
+        for (std::size_t i = 0; i < practice::kRoadCount; ++i)
+            if (name == practice::roadName(practice::Road(i)) &&
+                practice::Road(i) != practice::Road::IdleSessionEnded)
+                road = practice::Road(i);
+        if (!road || !amount) {
+            std::fprintf(stderr, "varno-practice-server: --send \"%s\" names no road; see --help.\n",
+                         text.c_str());
+            return 2;
+        }
+        roads.emplace_back(*road, *amount);
+    }
     std::vector<practice::Deck> decks;
     for (const std::string& text : deckTexts) {
         const std::size_t plus = text.find('+');
@@ -90,8 +144,9 @@ int main(int argc, char** argv) {
         // Each line is flushed at once, so that a reader sees a call as soon as it is answered.
         onServed = [log](const practice::Served& served) {
             const std::string credit = served.credit ? std::to_string(*served.credit) : "-";
-            std::fprintf(log, "%s error=%d user=%s credit=%s\n", served.method.c_str(), served.errorCode,
-                         served.userId.empty() ? "-" : served.userId.c_str(), credit.c_str());
+            std::fprintf(log, "%s error=%d user=%s credit=%s%s%s\n", served.method.c_str(), served.errorCode,
+                         served.userId.empty() ? "-" : served.userId.c_str(), credit.c_str(),
+                         served.road ? " road=" : "", served.road ? practice::roadName(*served.road) : "");
             std::fflush(log);
         };
     }
@@ -100,7 +155,13 @@ int main(int argc, char** argv) {
                                    .clock = {},
                                    .onServed = onServed,
                                    .decks = std::move(decks),
-                                   .offeredVersion = offeredVersion});
+                                   .offeredVersion = offeredVersion,
+                                   .nowAndThen = nowAndThen,
+                                   .captcha = captcha,
+                                   .idleTimeoutMs = int64_t(idleSeconds) * 1000,
+                                   .firstInstallerUrlFails = mirrorFails,
+                                   .wrongInstallerDigest = wrongDigest});
+    for (const auto& [road, amount] : roads) core.sendNext(road, amount);
     for (const std::string& refusal : refusals) {
         const std::size_t first = refusal.find(':');
         const std::size_t second = first == std::string::npos ? first : refusal.find(':', first + 1);
@@ -121,9 +182,22 @@ int main(int argc, char** argv) {
         practice::Reply reply;
         {
             std::lock_guard guard(lock);
-            reply = core.handle({in.method, in.target, in.get_header_value("SOAPAction"), in.body});
+            reply = core.handle({in.method, in.target, in.get_header_value("SOAPAction"), in.body,
+                                 in.get_header_value("Content-Type")});
         }
         out.status = reply.status;
+        if (in.method == "GET" && in.path.rfind("/update/", 0) == 0 && reply.status == 200) {
+            // The installer goes out in slices with a pause between them, so that a download
+            // over loopback shows its progress move in steps, as it would over a real line.
+            auto body = std::make_shared<std::string>(std::move(reply.body));
+            out.set_content_provider(
+                body->size(), reply.contentType,
+                [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(kSlicePauseMs));
+                    return sink.write(body->data() + offset, std::min(length, kSliceBytes));
+                });
+            return;
+        }
         out.set_content(reply.body, reply.contentType.c_str());
     };
     // The library's default would share the port with another listener (SO_REUSEPORT); a port

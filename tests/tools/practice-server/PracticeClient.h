@@ -22,6 +22,14 @@ inline constexpr const char* kSharedKey = "Latihan8";
 inline constexpr int32_t kSeed = 19088743;
 inline constexpr const char* kSiteCode = "MORNAPRACTICE001";
 inline constexpr const char* kTimeToken = "W,;,1798310000000,;,a1b2c3";
+inline constexpr const char* kSerialNumber = "0A1B-2C3D-4E5F-6071-8293-A4B5";
+inline constexpr const char* kContentType = "text/xml; charset=utf-8";
+
+/// The SOAPAction of a method, as the client's method table writes it.
+inline std::string soapActionOf(const std::string& service, const std::string& method) {
+    return "\"http://ws.varno.example/" + service + "Endpoint/" + method +
+           (method == "saveBankAccount" ? "" : "Request") + "\"";
+}
 
 /// A value of one slot: a text, an integer, or markup placed bare.
 struct Markup {
@@ -122,7 +130,8 @@ public:
     explicit PracticeClient(PracticeServer& server) : server_(server) {}
 
     Reply post(const std::string& service, const std::string& method, const std::vector<Value>& args) {
-        return server_.handle({"POST", "/varno/" + service, "", envelope(method, args)});
+        return server_.handle({"POST", "/varno/" + service, soapActionOf(service, method),
+                               envelope(method, args), kContentType});
     }
 
     /// The entries of a reply whose result is one map (or hashtable) of entries.
@@ -137,9 +146,11 @@ public:
         auto e = call(
             "LoginConverter", "playerLogin",
             {cipher.encrypt(id, key), cipher.encrypt(password, key), std::string("0.0.0.0"), std::string("3"),
-             captcha, std::string(kTimeToken), std::string("SERIAL-1"), std::string(kSiteCode)});
-        if (e.code() == 0)
+             captcha, std::string(kTimeToken), std::string(kSerialNumber), std::string(kSiteCode)});
+        if (e.code() == 0) {
             token = e.text("token");
+            credit = e.number("gameCredit");
+        }
         return e;
     }
 
@@ -154,23 +165,41 @@ public:
         std::string subToken;
         std::string playing;
         int bets = 0;
+        std::vector<int> amounts = {};  ///< The bets of the round under way.
+        long long tableCredit = 0;
     };
     Entries bet(Seat& seat, int amount) {
         const bool deal = amount == 0;
+        std::string previous;
+        for (int a : seat.amounts) previous += "<int>" + std::to_string(a) + "</int>";
+        if (!previous.empty())
+            previous = "<list>" + previous + "</list>";
         auto e =
             call("InfoConverter", "userPlaceBet",
-                 {seat.subToken, std::string("0"), std::to_string(seat.bets), token, Markup{""},
-                  std::to_string(amount), std::string("0"), std::string("A"),
+                 {seat.subToken, std::to_string(credit), std::to_string(seat.bets), token, Markup{previous},
+                  std::to_string(amount), std::to_string(seat.tableCredit), std::string("A"),
                   std::string(deal ? "true" : "false"), std::string("0"), std::string("true"), seat.playing});
-        if (e.code() == 0) {
+        // A reply to an older bet than this one is dropped, as the client drops it.
+        if (e.has("oldSubPlayingToken") && e.text("oldSubPlayingToken") != seat.playing)
+            return e;
+        if (e.has("gameCredit"))
+            credit = e.number("gameCredit");
+        if (e.code() == 0 && e.has("subPlayingToken")) {
             seat.playing = e.text("subPlayingToken");
-            if (!deal)
+            if (!deal) {
                 ++seat.bets;
+                seat.amounts.push_back(amount);
+            }
+            if (e.text("isEndOfRound") == "true") {
+                seat.bets = 0;
+                seat.amounts.clear();
+            }
         }
         return e;
     }
 
     std::string token;
+    long long credit = 0;  ///< The player's credit as the server last told it.
 
 private:
     PracticeServer& server_;

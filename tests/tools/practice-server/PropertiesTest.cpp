@@ -2,6 +2,7 @@
 // trip through our own code alone would prove nothing.
 #include "PracticeClient.h"
 #include "Properties.h"
+#include "platform/codec/Digest.h"
 
 using namespace practice;
 
@@ -32,7 +33,7 @@ TEST(PropertiesFile, EveryUpdateAddressServesThisServer) {
     for (const char* path :
          {"/jwlegacy/morna/JWMorna77LegacyProperties.txt", "/jwlegacy/qln/JWQuellan77LegacyProperties.txt",
           "/share/one/version.txt?dl=1", "/share/two/version.txt"}) {
-        const Reply reply = server.handle({"GET", path, "", ""});
+        const Reply reply = server.handle({"GET", path, "", "", ""});
         ASSERT_EQ(reply.status, 200) << path;
         const auto xml = properties::decipher(reply.body, "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg");
         ASSERT_TRUE(xml) << path;
@@ -41,7 +42,15 @@ TEST(PropertiesFile, EveryUpdateAddressServesThisServer) {
         const auto root = doc.document_element();
         EXPECT_STREQ(root.child_value("versionNumber"), "1.0.0");
         EXPECT_STREQ(root.child_value("checkUpdate"), "false");
-        EXPECT_EQ(std::distance(root.child("urls").begin(), root.child("urls").end()), 1);
+        // Every installer URL is served by this server, and the digest is the installer's.
+        EXPECT_EQ(std::distance(root.child("urls").begin(), root.child("urls").end()), 2);
+        for (const auto& url : root.child("urls").children()) {
+            const std::string address = url.child_value();
+            ASSERT_EQ(address.rfind("http://127.0.0.1:18500/", 0), 0u) << address;
+            const Reply installer = server.handle({"GET", address.substr(22), "", "", ""});
+            ASSERT_EQ(installer.status, 200) << address;
+            EXPECT_EQ(platform::sha256Hex(installer.body), root.child_value("installerDigest"));
+        }
         const auto server0 = root.child("servers").first_child();
         EXPECT_STREQ(server0.attribute("ip").value(), "127.0.0.1");
         EXPECT_STREQ(server0.attribute("port").value(), "18500");
@@ -50,11 +59,31 @@ TEST(PropertiesFile, EveryUpdateAddressServesThisServer) {
 
 TEST(PropertiesFile, OffersTheVersionItIsGiven) {
     PracticeServer server({.seed = 3, .port = 18500, .clock = {}, .offeredVersion = "9.9.9"});
-    const auto xml = properties::decipher(server.handle({"GET", "/share/one/version.txt", "", ""}).body,
+    const auto xml = properties::decipher(server.handle({"GET", "/share/one/version.txt", "", "", ""}).body,
                                           "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg");
     ASSERT_TRUE(xml);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(xml->c_str()));
     EXPECT_STREQ(doc.document_element().child_value("versionNumber"), "9.9.9");
     EXPECT_STREQ(doc.document_element().child_value("checkUpdate"), "true");
+}
+
+TEST(PropertiesFile, CanOfferAFailingFirstMirrorAndADigestThatDoesNotMatch) {
+    PracticeServer server({.seed = 3,
+                           .port = 18500,
+                           .clock = {},
+                           .offeredVersion = "9.9.9",
+                           .firstInstallerUrlFails = true,
+                           .wrongInstallerDigest = true});
+    const auto xml = properties::decipher(server.handle({"GET", "/share/one/version.txt", "", "", ""}).body,
+                                          "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg");
+    ASSERT_TRUE(xml);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml->c_str()));
+    EXPECT_EQ(server.handle({"GET", "/update/one/varno-setup.sh", "", "", ""}).status, 503);
+    const Reply second = server.handle({"GET", "/update/two/varno-setup.sh", "", "", ""});
+    EXPECT_EQ(second.status, 200);
+    EXPECT_EQ(second.body, server.installer());
+    EXPECT_NE(platform::sha256Hex(second.body), doc.document_element().child_value("installerDigest"));
+    EXPECT_EQ(second.body.rfind("#!/bin/sh\n", 0), 0u) << "a script that only prints a line";
 }

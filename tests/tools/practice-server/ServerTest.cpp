@@ -2,6 +2,7 @@
 #include "PracticeClient.h"
 #include "platform/codec/Base64.h"
 
+#include <functional>
 #include <set>
 
 using namespace practice;
@@ -299,11 +300,11 @@ TEST_F(PracticeServerTest, MalformedRequestsGetASoapFault) {
         {"InfoConverter", std::string(100000, '<')},
     };
     for (const auto& [service, body] : cases) {
-        const Reply reply = server.handle({"POST", "/varno/" + service, "", body});
+        const Reply reply = server.handle({"POST", "/varno/" + service, "", body, kContentType});
         EXPECT_EQ(reply.status, 500) << body.substr(0, 60);
         EXPECT_NE(reply.body.find("<soapenv:Fault>"), std::string::npos) << body.substr(0, 60);
     }
-    EXPECT_EQ(server.handle({"GET", "/nothing/here", "", ""}).status, 404);
+    EXPECT_EQ(server.handle({"GET", "/nothing/here", "", "", ""}).status, 404);
     // Missing values are no fault: they are answered as the server's own refusal.
     EXPECT_EQ(PracticeClient(server).call("InfoConverter", "userPlaceBet", {}).code(), 1);
 }
@@ -332,7 +333,7 @@ TEST_F(PracticeServerTest, EveryCallIsReportedWithItsErrorCodePlayerAndCreditAft
     player.call("InfoConverter", "requestCreditBalance", {std::string("not-a-session")});
     auto seat = sit(tablesOfType("2").first.at(0));  // 10c: first bet 10, one credit per unit
     ASSERT_EQ(player.bet(seat, 10).code(), 0);
-    server.handle({"POST", "/varno/InfoConverter", "", envelope("noSuchMethod", {})});
+    server.handle({"POST", "/varno/InfoConverter", "", envelope("noSuchMethod", {}), kContentType});
 
     struct Row {
         std::string method;
@@ -353,4 +354,225 @@ TEST_F(PracticeServerTest, EveryCallIsReportedWithItsErrorCodePlayerAndCreditAft
         EXPECT_EQ(served[i].userId, expected[i].userId) << i;
         EXPECT_EQ(served[i].credit, expected[i].credit) << i;
     }
+}
+
+TEST_F(PracticeServerTest, ACallOutsideItsServicesFrameGetsASoapFault) {
+    const std::string body = envelope("sayHello", {std::string("pemain")});
+    const std::string action = soapActionOf("LoginConverter", "sayHello");
+    std::string otherNamespace = body;
+    otherNamespace.replace(otherNamespace.find("http://ws.varno.example/"), 24,
+                           "http://ws.elsewhere.example/");
+    struct Row {
+        const char* what;
+        std::string soapAction;
+        std::string contentType;
+        std::string body;
+    };
+    const Row rows[] = {
+        {"no SOAPAction", "", kContentType, body},
+        {"another method's action", soapActionOf("LoginConverter", "playerLogin"), kContentType, body},
+        {"the other service's action", soapActionOf("InfoConverter", "sayHello"), kContentType, body},
+        {"no content type", action, "", body},
+        {"a form's content type", action, "application/x-www-form-urlencoded", body},
+        {"another character set", action, "text/xml; charset=iso-8859-1", body},
+        {"another service namespace", action, kContentType, otherNamespace},
+    };
+    for (const Row& row : rows) {
+        const Reply reply =
+            server.handle({"POST", "/varno/LoginConverter", row.soapAction, row.body, row.contentType});
+        EXPECT_EQ(reply.status, 500) << row.what;
+        EXPECT_NE(reply.body.find("<soapenv:Fault>"), std::string::npos) << row.what;
+    }
+    EXPECT_TRUE(served.empty()) << "a call outside its frame is not served";
+    // The action may stand unquoted, and the type may leave out its character set.
+    const std::string bare = action.substr(1, action.size() - 2);
+    EXPECT_EQ(server.handle({"POST", "/varno/LoginConverter", bare, body, "text/xml"}).status, 200);
+    EXPECT_EQ(server.handle({"POST", "/varno/LoginConverter", action, body, "Text/XML;charset=UTF-8"}).status,
+              200);
+}
+
+TEST_F(PracticeServerTest, ALoginFromAnUnknownKindOfClientOrDeviceIsRefused) {
+    const DX_StringCipher cipher(kSharedKey, kSeed);
+    const std::string key = cipher.passwordForToken(kTimeToken);
+    auto login = [&](const std::string& clientType, const std::string& serial) {
+        return player.call(
+            "LoginConverter", "playerLogin",
+            {cipher.encrypt("pemain08", key), cipher.encrypt("rahasia", key), std::string("0.0.0.0"),
+             clientType, std::string(""), std::string(kTimeToken), serial, std::string(kSiteCode)});
+    };
+    EXPECT_EQ(login("1", kSerialNumber).code(), 2);
+    EXPECT_EQ(login("", kSerialNumber).code(), 2);
+    EXPECT_EQ(login("3", "").code(), 2);
+    EXPECT_EQ(login("3", "0a1b-2c3d-4e5f-6071-8293-a4b5").code(), 2) << "the serial is upper case";
+    EXPECT_EQ(login("3", "0A1B-2C3D-4E5F-6071-8293").code(), 2);
+    EXPECT_EQ(server.balance("pemain08"), std::nullopt) << "no refused login registers the player";
+    EXPECT_EQ(login("0", kSerialNumber).code(), 0);
+    EXPECT_EQ(login("3", kSerialNumber).code(), 0);
+}
+
+TEST_F(PracticeServerTest, ABetThatMisreportsTheCreditOrTheRoundIsRefusedAndChangesNothing) {
+    ASSERT_EQ(player.login("pemain09", "rahasia").code(), 0);
+    auto seat = sit(tablesOfType("2").first.at(0));  // 10c: first bet 10
+    ASSERT_EQ(player.bet(seat, 10).code(), 0);
+    const long long credit = player.credit;
+    struct Row {
+        const char* what;
+        std::function<void(PracticeClient&, PracticeClient::Seat&)> misreport;
+        int code;
+        bool discrepancy;
+    };
+    const Row rows[] = {
+        {"a credit too high", [](PracticeClient& p, PracticeClient::Seat&) { p.credit += 1; }, 1, true},
+        {"a credit below zero", [](PracticeClient& p, PracticeClient::Seat&) { p.credit = -1; }, 1, true},
+        {"one bet too few", [](PracticeClient&, PracticeClient::Seat& s) { s.bets = 0; }, -22, false},
+        {"another first bet", [](PracticeClient&, PracticeClient::Seat& s) { s.amounts = {20}; }, -22, false},
+        {"no previous bets", [](PracticeClient&, PracticeClient::Seat& s) { s.amounts.clear(); }, -22, false},
+        {"table credit it does not have", [](PracticeClient&, PracticeClient::Seat& s) { s.tableCredit = 5; },
+         -22, false},
+    };
+    for (const Row& row : rows) {
+        PracticeClient::Seat wrong = seat;
+        PracticeClient misreporting = player;
+        row.misreport(misreporting, wrong);
+        const auto reply = misreporting.bet(wrong, 10);
+        EXPECT_EQ(reply.code(), row.code) << row.what;
+        EXPECT_EQ(reply.text("hasCreditDiscrepancy") == "true", row.discrepancy) << row.what;
+        EXPECT_EQ(server.balance("pemain09"), credit) << row.what;
+    }
+    EXPECT_EQ(player.bet(seat, 10).number("numOfBet"), 2) << "the round goes on where it stood";
+}
+
+TEST_F(PracticeServerTest, CreditAddedOnTheServersSideComesWithTheNextReplyAndTheBalance) {
+    ASSERT_EQ(player.login("pemain10", "rahasia").code(), 0);
+    auto seat = sit(tablesOfType("2").first.at(0));
+    server.sendNext(Road::CreditAddedInBet, 500);
+    server.sendNext(Road::PromoCredit, 250);
+    const auto first = player.bet(seat, 10);
+    EXPECT_EQ(first.number("gameCreditAddition"), 500);
+    EXPECT_EQ(first.text("usedPromoCredit"), "2.50");
+    EXPECT_EQ(first.number("gameCredit"), 100000 - 10 + 500) << "promotion credit leaves the balance alone";
+    EXPECT_EQ(server.balance("pemain10"), 100000 - 10 + 500);
+    EXPECT_FALSE(player.bet(seat, 10).has("gameCreditAddition")) << "only the one reply";
+
+    // The round's last reply: the credit before the result holds the addition too.
+    server.sendNext(Road::CreditAddedInBet, 100);
+    const auto end = player.bet(seat, 0);
+    EXPECT_EQ(end.number("gameCreditB4Result"), 100000 - 20 + 600);
+    EXPECT_EQ(end.number("gameCredit"), end.number("gameCreditB4Result") + end.number("totalWinningAmount"));
+
+    const auto none = player.call("InfoConverter", "userIsCreditModified", {player.token});
+    EXPECT_EQ(none.text("isCreditModified"), "false");
+    EXPECT_EQ(none.number("gameCreditAddition"), 0);
+    server.sendNext(Road::CreditAddedInQuery, 300);
+    const long long before = *server.balance("pemain10");
+    const auto added = player.call("InfoConverter", "userIsCreditModified", {player.token});
+    EXPECT_EQ(added.text("isCreditModified"), "true");
+    EXPECT_EQ(added.number("gameCreditAddition"), 300);
+    EXPECT_EQ(server.balance("pemain10"), before + 300);
+    EXPECT_EQ(server.sent(Road::CreditAddedInBet), 2u);
+    EXPECT_EQ(server.sent(Road::CreditAddedInQuery), 1u);
+}
+
+TEST_F(PracticeServerTest, StaleRepliesDiscrepanciesAndRefusalsOnDemandPlaceNoBet) {
+    ASSERT_EQ(player.login("pemain11", "rahasia").code(), 0);
+    auto seat = sit(tablesOfType("2").first.at(0));
+    ASSERT_EQ(player.bet(seat, 10).code(), 0);
+    const std::string token = seat.playing;
+
+    server.sendNext(Road::StaleReply);
+    const auto stale = player.bet(seat, 10);
+    EXPECT_EQ(stale.code(), 0) << "the client finds the stale token by itself";
+    EXPECT_FALSE(stale.text("oldSubPlayingToken").empty());
+    EXPECT_NE(stale.text("oldSubPlayingToken"), token);
+    EXPECT_EQ(stale.text("subPlayingToken"), token);
+    EXPECT_FALSE(stale.has("nextCardSet"));
+
+    server.sendNext(Road::CreditDiscrepancy);
+    EXPECT_EQ(player.bet(seat, 10).text("hasCreditDiscrepancy"), "true");
+    server.sendNext(Road::RefusedBet);
+    const int refused = player.bet(seat, 10).code();
+    EXPECT_TRUE(refused == 4 || refused == 10) << refused;
+    EXPECT_EQ(server.balance("pemain11"), 100000 - 10);
+
+    seat.playing = token;
+    EXPECT_EQ(player.bet(seat, 10).number("numOfBet"), 2) << "the same token still takes the bet";
+    server.sendNext(Road::RefusedTableType);
+    auto type = player.call("InfoConverter", "userSelectTablesType", {std::string("2"), player.token});
+    EXPECT_EQ(entriesOf(type.doc, type.doc->document_element()).code(), -24);
+}
+
+TEST(PracticeServerIdle, ASessionIdleLongerThanTheTimeOutEnds) {
+    int64_t now = kNow;
+    PracticeServer server({.seed = 3, .port = 8477, .clock = [&] { return now; }, .idleTimeoutMs = 60000});
+    PracticeClient player(server);
+    ASSERT_EQ(player.login("pemain12", "rahasia").code(), 0);
+    now += 59000;
+    EXPECT_EQ(player.call("InfoConverter", "requestCreditBalance", {player.token}).code(), 0);
+    now += 59000;
+    EXPECT_EQ(player.call("InfoConverter", "requestCreditBalance", {player.token}).code(), 0)
+        << "each call keeps the session";
+    now += 60001;
+    EXPECT_EQ(player.call("InfoConverter", "requestCreditBalance", {player.token}).code(), 1);
+    EXPECT_EQ(player.call("InfoConverter", "requestCreditBalance", {player.token}).code(), 1)
+        << "it stays ended";
+    EXPECT_EQ(server.sent(Road::IdleSessionEnded), 1u);
+    EXPECT_EQ(player.login("pemain12", "rahasia").code(), 0);
+}
+
+TEST_F(PracticeServerTest, AResumedTableCarriesItsTableCreditWhichBetsMustReport) {
+    ASSERT_EQ(player.login("pemain13", "rahasia").code(), 0);
+    const int table = tablesOfType("2").first.at(0);
+    auto seat = sit(table);
+    server.setTableCredit("pemain13", table, 120);
+    auto resumed = player.login("pemain13", "rahasia");
+    ASSERT_EQ(resumed.number("loginType"), 2);
+    auto record = entriesOf(resumed.doc, resumed.byKey.at("resumeTables").child("map"));
+    EXPECT_EQ(record.number("tableCredit"), 120);
+    EXPECT_EQ(player.bet(seat, 10).code(), -22) << "a bet that reports no table credit";
+    seat.tableCredit = 120;
+    EXPECT_EQ(player.bet(seat, 10).code(), 0);
+}
+
+TEST(PracticeServerCaptcha, WithACaptchaDemandedEveryLoginAnswersAFreshOne) {
+    PracticeServer strict({.seed = 5, .port = 8477, .clock = [] { return kNow; }, .captcha = true});
+    PracticeClient guest(strict);
+    const DX_StringCipher cipher(kSharedKey, kSeed);
+    auto answerOf = [&](const Entries& e) {
+        return cipher.decrypt(e.text("textCaptcha"), kSharedKey);
+    };
+    const auto first = guest.login("pemain14", "rahasia");
+    ASSERT_EQ(first.code(), -2);
+    const std::string answer = answerOf(first);
+    ASSERT_EQ(answer.size(), 4u);
+    EXPECT_EQ(guest.login("pemain14", "rahasia", "0000" == answer ? "1111" : "0000").code(), -2);
+    EXPECT_EQ(guest.login("pemain14", "rahasia", answer).code(), 0);
+    const auto next = guest.login("pemain14", "rahasia", answer);
+    EXPECT_EQ(next.code(), -2) << "the next login draws a new one";
+    // A refreshed picture comes with a new answer; the one before no longer passes.
+    auto picture = decode(guest.post("LoginConverter", "refreshCaptcha", {std::string("")}));
+    EXPECT_EQ(platform::base64Decode(picture->child("byte-array").child_value()).value_or("").substr(0, 4),
+              "\x89PNG");
+    EXPECT_EQ(guest.login("pemain14", "rahasia", answerOf(next)).code(), -2);
+}
+
+TEST_F(PracticeServerTest, DailyStatisticsLeadWithTheHeaderLineThenOneRowOfDataForEachTableType) {
+    ASSERT_EQ(player.login("pemain15", "rahasia").code(), 0);
+    auto seat = sit(tablesOfType("2").first.at(0));  // 10c
+    ASSERT_EQ(player.bet(seat, 10).code(), 0);
+    ASSERT_EQ(player.bet(seat, 0).text("isEndOfRound"), "true");
+
+    auto doc = decode(player.post("InfoConverter", "getUserDailyStats", {player.token}));
+    auto stats = entriesOf(doc, doc->document_element());
+    // The view shows children 4 and 6 of the first row as its header line, the others as rows.
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (auto row : stats.byKey.at("#result-set-1").children("map")) {
+        std::vector<pugi::xml_node> cells(row.begin(), row.end());
+        ASSERT_EQ(cells.size(), 7u);
+        rows.emplace_back(cells[4].child_value(), cells[6].child_value());
+    }
+    ASSERT_EQ(rows.size(), 7u) << "the header and six table types";
+    EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{"Tipe Meja", "Jumlah Ronde"}));
+    EXPECT_EQ(rows[1], (std::pair<std::string, std::string>{"1c", "0"}));
+    EXPECT_EQ(rows[2], (std::pair<std::string, std::string>{"10c", "1"})) << "the first data row after it";
+    EXPECT_EQ(stats.text("userId"), "pemain15");
 }
