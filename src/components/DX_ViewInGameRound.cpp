@@ -82,6 +82,7 @@ void DX_ViewInGame::stopSound(const std::string& id) {
 
 game_table::RoundFacts DX_ViewInGame::roundFacts() const {
     return {game_table::staysBusy(model_.numOfBet(), model_.isLastBet()),
+            model_.nextCardSet().size() >= static_cast<std::size_t>(CARD_SLOTS),
             game_table::rowOfHand(model_.winningTag()).has_value(), model_.isEndOfRound()};
 }
 

@@ -33,7 +33,7 @@ RoundState nextRoundState(RoundState state, RoundEvent event, const RoundFacts& 
         case RoundEvent::CardPushed:
             return state == S::Idle || state == S::Open ? S::Dealing : state;
         case RoundEvent::DealPieceDone:
-            if (state != S::Dealing) {
+            if (state != S::Dealing || (facts.staysBusy && !facts.allDealt)) {
                 return state;
             }
             return facts.staysBusy ? S::Closing : S::Open;

@@ -62,6 +62,7 @@ enum class RoundEvent {
 /// What the table's moves look at besides the state.
 struct RoundFacts {
     bool staysBusy = false;   ///< The fourth bet or the deal: the busy rule holds the table.
+    bool allDealt = false;    ///< The seven cards of the round are on the table.
     bool tagHasRow = false;   ///< The winning tag has a paytable row: the result waits for a tap.
     bool endOfRound = false;  ///< The model's "isEndOfRound".
 };

@@ -96,7 +96,7 @@ const Move MOVES[] = {
          t.reply(2, 2);
      },
      S::Dealing, DEALING},
-    {"the deal's fifth card lands under the busy rule",
+    {"the deal's fifth card lands: the busy rule holds the table",
      [](AtTable& t) {
          open(t);
          t.tapDeal();
@@ -104,7 +104,9 @@ const Move MOVES[] = {
          t.game().pushCard({9, 1, true});
          t.game().pushCard({9, 2, true});
      },
-     S::Dealing, [](AtTable& t) { t.stage.step(0.25); }, S::Closing, DEALING},
+     S::Dealing, [](AtTable& t) { t.stage.step(0.25); }, S::Dealing, DEALING},
+    {"the deal's last card lands", dealtOut, S::Dealing, [](AtTable& t) { t.stage.step(0.45); }, S::Closing,
+     DEALING},
     {"a reveal while closing", closing, S::Closing,
      [](AtTable& t) {
          t.game().pushCard({14, 1, true});
