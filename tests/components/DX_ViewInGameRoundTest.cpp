@@ -96,6 +96,13 @@ const Move MOVES[] = {
          t.reply(2, 2);
      },
      S::Dealing, DEALING},
+    {"the deal's cards", open, S::Open,
+     [](AtTable& t) {
+         t.tapDeal();
+         t.game().setNumOfBet(1);
+         t.game().pushCard({9, 1, true});
+     },
+     S::Dealing, DEALING},
     {"the deal's fifth card lands: the busy rule holds the table",
      [](AtTable& t) {
          open(t);
