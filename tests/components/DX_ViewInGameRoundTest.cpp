@@ -299,7 +299,7 @@ TEST_F(RoundFaults, BETStaysOffAfterTheHideOfARoundCutShort) {
 class BigWinPicture : public ::testing::Test, public AtTable {
 protected:
     BigWinPicture() {
-        user().setToken("session-1");
+        user().setToken("token-1");
         DX_Utils::stageCapture = [](double) {
             platform::Bitmap picture;
             picture.width = 480;
@@ -328,7 +328,7 @@ TEST_F(BigWinPicture, IsSentOnceWhileTheHandIsShownAndTheIdIsCleared) {
     EXPECT_TRUE(request.pictures.empty());
     stage.step(0.2);
     ASSERT_EQ(request.pictures.size(), 1u);
-    EXPECT_EQ(request.pictures[0][0], "session-1");
+    EXPECT_EQ(request.pictures[0][0], "token-1");
     EXPECT_EQ(request.pictures[0][1], "4711");
     EXPECT_EQ(request.pictures[0][2].rfind("/9j/", 0), 0u);  // a JPEG, in Base64
     EXPECT_EQ(model().historyId(), 0);
