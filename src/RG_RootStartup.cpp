@@ -149,11 +149,13 @@ void RG_Root::onRootCreated() {
 void RG_Root::setStageCapture() {
     platform::Window& window = *platform_.window;
     DX_Utils::stageCapture = [&window](double scale) {
-        // The frame on screen may be a step behind what the stage holds now.
-        stage->render(window);
+        // What the stage holds now, which the frame on screen may be a step behind. It is drawn
+        // off the screen: presenting it here would wait for the display in the middle of a frame.
+        platform::FrameList frame;
+        stage->buildFrame(frame);
         const int width = static_cast<int>(std::lround(screen.width * scale));
         const int height = static_cast<int>(std::lround(screen.height * scale));
-        return stagePicture(window.captureBackBuffer(), stage->viewport(), width, height);
+        return stagePicture(window.captureFrame(frame), stage->viewport(), width, height);
     };
 }
 

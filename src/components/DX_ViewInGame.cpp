@@ -74,7 +74,6 @@ DX_ViewInGame::DX_ViewInGame(platform::Point hidden, platform::Point shown)
 
 DX_ViewInGame::~DX_ViewInGame() {
     removeListeners();
-    stopPresentation();
 }
 
 void DX_ViewInGame::setSelectedCombination(int row) {
@@ -157,13 +156,8 @@ void DX_ViewInGame::updateFromModel(platform::Event* event) {
     } else if (name == "usedPromoCredit") {
         updatePromoCredit();
     } else if (name == "isEndOfRound") {
-        if (model_.isEndOfRound()) {
-            generateAnimations();
-        } else {
-            // The round was cleaned up by someone else (a table switch, a return to the
-            // login screen) while its result was still being shown.
-            stopPresentation();
-        }
+        onRoundEvent(model_.isEndOfRound() ? game_table::RoundEvent::EndOfRound
+                                           : game_table::RoundEvent::Reset);
     }
 }
 
@@ -327,38 +321,28 @@ void DX_ViewInGame::applyTheme() {
             _logo.setPivot(logo->width() / 2, logo->height() / 2);
         }
     }
+    onRoundEvent(game_table::RoundEvent::ThemeChanged);
 }
 
 void DX_ViewInGame::addListeners() {
-    if (!listening_) {
-        listening_ = true;
-        model_.addEventListener(Model::CHANGE, this, &DX_ViewInGame::onModelChange);
-        _modelUser.addEventListener(Model::CHANGE, this, &DX_ViewInGame::onModelChange);
-        _fullHouseQD.addEventListener(platform::DisplayEvent::Touch, this,
-                                      &DX_ViewInGame::fullHouseChoiceHandler);
-        _buttonBet.addEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewInGame::onBetTriggered);
-        _buttonDeal.addEventListener(platform::DisplayEvent::Triggered, this,
-                                     &DX_ViewInGame::onDealTriggered);
-        _buttonRefreshCredit.addEventListener(platform::DisplayEvent::Triggered, this,
-                                              &DX_ViewInGame::onRefreshTriggered);
-        addEventListener(platform::DisplayEvent::Touch, this, &DX_ViewInGame::onTouch);
-    }
-    for (platform::Button* button : _buttons) {
-        button->setEnabled(true);
-    }
-    addButtonListeners();
-    // The main screen attaches the menubar and then its view when its show completes, which
-    // can be after a result has begun: the menubar stays off until the round's clean-up.
-    if (presenting_ && menubar_ != nullptr) {
-        menubar_->removeListeners();
-    }
+    model_.addEventListener(Model::CHANGE, this, &DX_ViewInGame::onModelChange);
+    _modelUser.addEventListener(Model::CHANGE, this, &DX_ViewInGame::onModelChange);
+    _fullHouseQD.addEventListener(platform::DisplayEvent::Touch, this,
+                                  &DX_ViewInGame::fullHouseChoiceHandler);
+    _buttonBet.addEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewInGame::onBetTriggered);
+    _buttonDeal.addEventListener(platform::DisplayEvent::Triggered, this, &DX_ViewInGame::onDealTriggered);
+    _buttonRefreshCredit.addEventListener(platform::DisplayEvent::Triggered, this,
+                                          &DX_ViewInGame::onRefreshTriggered);
+    addEventListener(platform::DisplayEvent::Touch, this, &DX_ViewInGame::onTouch);
+    // Attached in the middle of a deal or a result, the table stays busy: BET lit there
+    // would look usable and do nothing.
+    setIsBusy(_isBusy);
+    onRoundEvent(game_table::RoundEvent::Shown);
 }
 
 void DX_ViewInGame::removeListeners() {
-    // While a result is shown the menubar is off, so the table is left only for the login
-    // screen: the presentation stops here rather than run on into the next login.
-    stopPresentation();
-    listening_ = false;
+    // A result left for another view or the login stops here rather than run on unseen.
+    onRoundEvent(game_table::RoundEvent::Left);
     model_.removeEventListener(Model::CHANGE, this, &DX_ViewInGame::onModelChange);
     _modelUser.removeEventListener(Model::CHANGE, this, &DX_ViewInGame::onModelChange);
     _fullHouseQD.removeEventListener(platform::DisplayEvent::Touch, this,
@@ -403,7 +387,7 @@ void DX_ViewInGame::update(std::uint32_t /*elapsed*/) {}
 
 void DX_ViewInGame::onShowStartHandler() {
     RG_Component::onShowStartHandler();
-    endInterruptedRound();
+    onRoundEvent(game_table::RoundEvent::Shown);
     hideUnusedCards();
     controller_.resetCardsUpdate();
     updateAll();
@@ -418,11 +402,10 @@ void DX_ViewInGame::onShowCompleteHandler() {
 }
 
 void DX_ViewInGame::onHideCompleteHandler() {
+    // Whatever of the round was under way stops here, and a round that ended is paid and
+    // cleared, before the flags: its clean-up clears the busy flag, and BET stays off.
+    onRoundEvent(game_table::RoundEvent::Hidden);
     resetFlags();
-    // Whatever of a round's presentation was under way stops here: the table may be left for
-    // the login screen in the middle of it, and nothing of it may reach the next login.
-    stopPresentation();
-    endInterruptedRound();
     RG_Component::onHideCompleteHandler();
     setToHiddenPosition();
     controller_.resetCardsUpdate();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "components/DX_ViewInGameRoundStates.h"
 #include "components/DX_ViewInGameRules.h"
 #include "elements/DX_Button.h"
 #include "elements/DX_Card.h"
@@ -101,8 +102,10 @@ public:
     const platform::TextField& infoStep() const { return _infoStep; }
     const platform::TextField& incrementalBet() const { return _incrementalBet; }
     const platform::Image& logo() const { return _logo; }
+    /// Where the round stands (DX_ViewInGameRoundStates.h).
+    game_table::RoundState roundState() const { return round_; }
     /// True from the 1.75 s mark of a win until the player's tap.
-    bool waitingForTap() const { return waitingForTap_; }
+    bool waitingForTap() const { return round_ == game_table::RoundState::Waiting; }
 
 protected:
     void onShowStartHandler() override;
@@ -151,9 +154,13 @@ private:
     void fullHouseChoiceHandler(platform::Event& event);
 
     // The round (DX_ViewInGameRound.cpp).
+    /// The one place that moves the round from state to state, and does what the move asks.
+    void onRoundEvent(game_table::RoundEvent event);
+    game_table::RoundFacts roundFacts() const;
     void updateNextCardSet();
     void setBusy(bool busy);
     void updateWinningTag();
+    void startWinningMarks();
     void generateAnimations();
     void onTouch(platform::Event& event);
     void waitForPlayerAction();
@@ -165,10 +172,11 @@ private:
     std::shared_ptr<platform::Animation> countDownRow(DX_Combination& row);
     void cleanCards(std::optional<int> row);
     /// `menubarOn`: whether the menubar, which the result switched off, comes back here.
-    void cleanRounds(bool menubarOn = true);
+    void cleanRounds(bool menubarOn);
+    void submitBigRewardScreenshot();
     void enqueue(const std::shared_ptr<platform::Timeline>& piece);
+    void killQueue();
     void stopPresentation();
-    void endInterruptedRound();
     void playSound(const std::string& id, std::int32_t loops = 1);
     void stopSound(const std::string& id);
 
@@ -205,20 +213,19 @@ private:
     platform::Quad _swipeQD;
     std::array<platform::Button*, 3> _buttons;
 
+    /// The busy flag that BET, DEAL and the refresh control follow. The round's state sets it
+    /// as it moves; BET and DEAL also set it until their reply comes, which no state names.
     bool _isBusy = false;
     int _selectedCombination = -1;
     std::int32_t betSize_ = 0;  ///< The bet-size value shown.
     std::shared_ptr<platform::Timeline> _betTween;
     std::shared_ptr<platform::Timeline> _betTweenLabel;
 
-    bool listening_ = false;
-    /// From a winning tag or the end of a round until `cleanRounds`: the round's result is
-    /// being shown, and leaving the table stops it.
-    bool presenting_ = false;
-    bool waitingForTap_ = false;
-    /// The round queue this view last appended to; the clean-up may replace the model's.
+    game_table::RoundState round_ = game_table::RoundState::Idle;
+    /// The round queue this view last appended to: another clean-up (a table switch, the way
+    /// to the login) replaces the model's while this one may still run, and must be stopped.
     std::shared_ptr<platform::Timeline> queue_;
-    int countsRunning_ = 0;  ///< Balance count-ups under way, each holding "counting" on.
+    /// The 1.5 s and 1.75 s marks of a winning tag, which run beside the round queue.
     std::shared_ptr<platform::Timeline> winningTagTimeline_;
 
     IListenable* menubar_ = nullptr;

@@ -38,6 +38,12 @@ bool popUpShown() {
     return RG_Root::popUp != nullptr && RG_Root::popUp->isShown();
 }
 
+// The facade drops a call while another is in flight (the big-win picture, the ping): a bet
+// sent then would be lost with the table left busy. BET stays as it is, to be tapped again.
+bool callInFlight() {
+    return RG_Root::request != nullptr && RG_Root::request->isActive();
+}
+
 }  // namespace
 
 game_table::BetState DX_ViewInGame::betState() const {
@@ -72,7 +78,7 @@ void DX_ViewInGame::onRefreshTriggered(platform::Event& /*event*/) {
 }
 
 void DX_ViewInGame::bet() {
-    if (!_buttonBet.enabled() || _isBusy || popUpShown()) {
+    if (!_buttonBet.enabled() || _isBusy || popUpShown() || callInFlight()) {
         return;
     }
     playSound(DX_SoundList::SOUND_BET);
@@ -87,7 +93,7 @@ void DX_ViewInGame::bet() {
 
 void DX_ViewInGame::deal() {
     if (!_buttonDeal.enabled() || !_buttonBet.enabled() || model_.numOfBet() == 0 || _isBusy ||
-        popUpShown()) {
+        popUpShown() || callInFlight()) {
         return;
     }
     playSound(DX_SoundList::SOUND_DEAL);

@@ -8,13 +8,17 @@
 #include "engine/base/RG_Root.h"
 #include "engine/managers/RG_SoundManager.h"
 #include "managers/DX_ThemeManager.h"
+#include "network/DX_Request.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
 #include "themes/DX_Theme.h"
 #include "tools/DX_SoundList.h"
+#include "tools/DX_Utils.h"
 
 namespace {
 
+using game_table::RoundEvent;
+using game_table::RoundState;
 using platform::Position;
 using Prop = platform::Property;
 
@@ -76,6 +80,107 @@ void DX_ViewInGame::stopSound(const std::string& id) {
     }
 }
 
+game_table::RoundFacts DX_ViewInGame::roundFacts() const {
+    return {game_table::staysBusy(model_.numOfBet(), model_.isLastBet()),
+            model_.nextCardSet().size() >= static_cast<std::size_t>(CARD_SLOTS),
+            game_table::rowOfHand(model_.winningTag()).has_value(), model_.isEndOfRound()};
+}
+
+void DX_ViewInGame::onRoundEvent(RoundEvent event) {
+    const RoundState from = round_;
+    const RoundState to = game_table::nextRoundState(from, event, roundFacts());
+    round_ = to;
+    const bool moved = from != to;
+
+    // What the event does whatever the state.
+    switch (event) {
+        case RoundEvent::DealPieceDone:
+            setBusy(game_table::isBusyIn(to));
+            break;
+        case RoundEvent::PieceStarted:
+            setBusy(true);
+            break;
+        case RoundEvent::EndOfRound:
+            if (to != RoundState::Cleaning) {
+                generateAnimations();
+            }
+            break;
+        case RoundEvent::BlinkMark:
+            if (to == RoundState::Winning) {
+                if (const std::optional<int> row = game_table::rowOfHand(model_.winningTag())) {
+                    _combinations[static_cast<std::size_t>(*row)]->restartAnimation();
+                }
+            }
+            break;
+        case RoundEvent::SectionDone:
+            if (to == RoundState::Celebrating) {
+                cleanCards(game_table::rowOfHand(model_.winningTag()));
+            }
+            break;
+        case RoundEvent::Shown:
+            // The main screen attaches the menubar and then its view when its show completes,
+            // which can be after a result has begun: the menubar stays off until the clean-up.
+            if (game_table::showsResult(to) && menubar_ != nullptr) {
+                menubar_->removeListeners();
+            }
+            break;
+        default:
+            break;
+    }
+
+    // What leaving the state undoes.
+    const bool cutShort =
+        game_table::showsResult(from) && !game_table::showsResult(to) && event != RoundEvent::SweepDone;
+    if (cutShort) {
+        stopPresentation();
+    } else if (event == RoundEvent::Hidden) {
+        killQueue();
+    }
+
+    // What entering the state does.
+    if (moved && game_table::showsResult(to) && !game_table::showsResult(from) && menubar_ != nullptr) {
+        menubar_->removeListeners();
+    }
+    const bool tagAgain = event == RoundEvent::WinningTag && to == RoundState::Winning;
+    if (!moved && !tagAgain) {
+        return;
+    }
+    switch (to) {
+        case RoundState::Dealing:
+            setIsBusy(true);
+            break;
+        case RoundState::Lost:
+            // No tap and no sound: the sweep is queued behind the cards still being dealt.
+            cleanCards(std::nullopt);
+            break;
+        case RoundState::Winning:
+            setIsBusy(true);
+            startWinningMarks();
+            break;
+        case RoundState::Waiting:
+            playSound(DX_SoundList::win(model_.winningTag()));
+            break;
+        case RoundState::Celebrating:
+            startWinningAnimation();
+            break;
+        case RoundState::Cleaning:
+            // Only the sweep's own end brings the menubar back; a round cut short or ended
+            // unseen leaves it to the screen: with the next view, and on the way to the login
+            // not at all.
+            cleanRounds(event == RoundEvent::SweepDone);
+            onRoundEvent(RoundEvent::CleanedUp);
+            break;
+        case RoundState::Idle:
+            if (event != RoundEvent::CleanedUp && event != RoundEvent::Hidden) {
+                setIsBusy(false);
+            }
+            break;
+        case RoundState::Open:
+        case RoundState::Closing:
+            break;
+    }
+}
+
 void DX_ViewInGame::enqueue(const std::shared_ptr<platform::Timeline>& piece) {
     if (!model_.animation) {
         model_.animation = platform::Timeline::create(true);
@@ -91,13 +196,12 @@ void DX_ViewInGame::updateNextCardSet() {
         _logo.setVisible(true);
         return;
     }
-    setIsBusy(true);
     _logo.setVisible(false);
 
     auto piece = platform::Timeline::create();
     piece->tie(life());
     if (game_table::dealEndsStep(cards.size())) {
-        piece->onComplete([this] { setBusy(false); });
+        piece->onComplete([this] { onRoundEvent(RoundEvent::DealPieceDone); });
     }
     // A round has nine entries; anything further has no place on the table.
     const std::size_t entries = std::min(cards.size(), ROUND_ENTRIES);
@@ -119,6 +223,7 @@ void DX_ViewInGame::updateNextCardSet() {
         entry.needUpdate = false;
     }
     enqueue(piece);
+    onRoundEvent(RoundEvent::CardPushed);
 }
 
 void DX_ViewInGame::setBusy(bool busy) {
@@ -126,38 +231,31 @@ void DX_ViewInGame::setBusy(bool busy) {
 }
 
 void DX_ViewInGame::updateWinningTag() {
-    const std::int32_t tag = model_.winningTag();
-    const std::optional<int> row = game_table::rowOfHand(tag);
-    if (!row) {
-        return;
+    if (game_table::rowOfHand(model_.winningTag())) {
+        onRoundEvent(RoundEvent::WinningTag);
     }
-    presenting_ = true;
+}
+
+// The second clock of a round: counted from the tag, while the last cards may still be dealt.
+void DX_ViewInGame::startWinningMarks() {
     if (winningTagTimeline_) {
         winningTagTimeline_->kill();
     }
     auto timeline = platform::Timeline::create(true);
     timeline->tie(life());
-    DX_Combination& combination = *_combinations[static_cast<std::size_t>(*row)];
-    timeline->call([&combination] { combination.startAnimation(); }, Position::at(WIN_BLINK_AT));
-    timeline->call(
-        [this, tag] {
-            waitingForTap_ = true;
-            playSound(DX_SoundList::win(tag));
-        },
-        Position::at(WIN_TAP_AT));
+    timeline->call([this] { onRoundEvent(RoundEvent::BlinkMark); }, Position::at(WIN_BLINK_AT));
+    timeline->call([this] { onRoundEvent(RoundEvent::TapMark); }, Position::at(WIN_TAP_AT));
     timeline->play();
     winningTagTimeline_ = timeline;
 }
 
+// The end of the round's own motion: the kicker piece. The sweep of a round without a tap
+// follows from the state it enters.
 void DX_ViewInGame::generateAnimations() {
-    presenting_ = true;
-    if (menubar_ != nullptr) {
-        menubar_->removeListeners();
-    }
     if (model_.doKicker()) {
         auto piece = platform::Timeline::create();
         piece->tie(life());
-        piece->onStart([this] { setBusy(true); });
+        piece->onStart([this] { onRoundEvent(RoundEvent::PieceStarted); });
         for (std::int32_t slot : model_.kickers()) {
             if (slot < 0 || slot >= CARD_SLOTS) {
                 continue;
@@ -169,30 +267,24 @@ void DX_ViewInGame::generateAnimations() {
         }
         enqueue(piece);
     }
-    // A result with a paytable row waits for the player's tap; every other round is swept
-    // as soon as its cards (and its kickers) are down, so that no round is left hanging.
-    if (!game_table::rowOfHand(model_.winningTag())) {
-        cleanCards(std::nullopt);
-    }
 }
 
 void DX_ViewInGame::onTouch(platform::Event& event) {
     const platform::Touch* touch = platform::touchOf(event);
-    if (touch != nullptr && touch->phase == platform::TouchPhase::Ended && waitingForTap_) {
+    if (touch != nullptr && touch->phase == platform::TouchPhase::Ended) {
         waitForPlayerAction();
     }
 }
 
+// A touch before the 1.75 s mark, or with no result waiting, does nothing.
 void DX_ViewInGame::waitForPlayerAction() {
-    waitingForTap_ = false;
-    startWinningAnimation();
+    onRoundEvent(RoundEvent::Tap);
 }
 
 void DX_ViewInGame::startWinningAnimation() {
-    waitingForTap_ = false;
     auto piece = platform::Timeline::create();
     piece->tie(life());
-    piece->onStart([this] { setBusy(true); });
+    piece->onStart([this] { onRoundEvent(RoundEvent::PieceStarted); });
     if (auto jackpot = generateJPAnimation()) {
         piece->add(jackpot, Position::at(0));
     }
@@ -209,17 +301,10 @@ std::shared_ptr<platform::Animation> DX_ViewInGame::generateCreditAnimation(doub
                                           [this](double v) { _accountBalance.setNumber(v); }, delta, seconds,
                                           platform::Ease::Linear);
     count->tie(life());
-    count->onStart([this] {
-        if (countsRunning_++ == 0) {
-            playSound(DX_SoundList::SOUND_COUNTING, std::numeric_limits<std::int32_t>::max());
-        }
-    });
-    count->onComplete([this] {
-        countsRunning_ = std::max(0, countsRunning_ - 1);
-        if (countsRunning_ == 0) {
-            stopSound(DX_SoundList::SOUND_COUNTING);
-        }
-    });
+    // The sections run one after another, so no two count-ups overlap.
+    count->onStart(
+        [this] { playSound(DX_SoundList::SOUND_COUNTING, std::numeric_limits<std::int32_t>::max()); });
+    count->onComplete([this] { stopSound(DX_SoundList::SOUND_COUNTING); });
     return count;
 }
 
@@ -257,7 +342,7 @@ std::shared_ptr<platform::Timeline> DX_ViewInGame::generateJPAnimation() {
     int seconds = 1;
     if (jackpotRow) {
         DX_Combination& row = *_combinations[static_cast<std::size_t>(*jackpotRow)];
-        part->call([&row] { row.startAnimation(); }, Position::at(JP_BLINK_AT));
+        part->call([&row] { row.restartAnimation(); }, Position::at(JP_BLINK_AT));
         seconds = game_table::countSeconds(row.score(), ROW_DIVISOR);
         part->add(countDownRow(row), Position::at(JP_COUNT_AT));
     }
@@ -278,9 +363,9 @@ std::shared_ptr<platform::Timeline> DX_ViewInGame::generateJPAnimation() {
     part->add(generateCreditAnimation(seconds, prize), Position::at(JP_COUNT_AT));
     double end = JP_COUNT_AT + seconds;
 
-    // The extra prize is shown only when the server names the hand it was won with.
+    // Counted whenever there is an extra prize, named or not: it is in the server's balance.
     const std::int32_t extraPrize = model_.jpExtraBonusPrize();
-    if (extraPrize > 0 && extraTag != 0) {
+    if (extraPrize > 0) {
         const std::string extraName = "JP EXTRA " + game_table::handName(extraTag);
         const int extraSeconds = extraPrize / JP_EXTRA_DIVISOR;  // No minimum: a small prize jumps.
         part->call(
@@ -341,11 +426,13 @@ std::shared_ptr<platform::Timeline> DX_ViewInGame::generateWHAnimation() {
         }
         part->add(countDownRow(row), Position::at(COUNT_DELAY));
         part->add(generateCreditAnimation(seconds, score), Position::at(COUNT_DELAY));
+        part->call([this] { submitBigRewardScreenshot(); }, Position::at(COUNT_DELAY));
         end = COUNT_DELAY + seconds;
     } else {
         const double start = model_.jpBonus() > 0 ? HAND_DELAY_AFTER_JP : 0;
         part->add(countDownRow(row), Position::at(start));
         part->add(generateCreditAnimation(seconds, score), Position::at(start));
+        part->call([this] { submitBigRewardScreenshot(); }, Position::at(start));
         end = start + seconds;
     }
 
@@ -397,8 +484,7 @@ std::shared_ptr<platform::Timeline> DX_ViewInGame::generateWHAnimation() {
         part->add(generateCreditAnimation(sectionSeconds, credited), Position::at(end + COUNT_DELAY));
         end += COUNT_DELAY + sectionSeconds;
     }
-    const int winningRow = *rowIndex;
-    part->call([this, winningRow] { cleanCards(winningRow); }, Position::at(end + PART_GAP));
+    part->call([this] { onRoundEvent(RoundEvent::SectionDone); }, Position::at(end + PART_GAP));
     return part;
 }
 
@@ -422,20 +508,19 @@ void DX_ViewInGame::cleanCards(std::optional<int> row) {
     }
     auto sweep = platform::Timeline::create();
     sweep->tie(life());
-    sweep->onStart([this] { setBusy(true); });
+    sweep->onStart([this] { onRoundEvent(RoundEvent::PieceStarted); });
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         sweep->add(platform::Tween::to(_cards[i]->image(), SWEEP_SECONDS, {{Prop::Y, SWEEP_OFFSET}},
                                        platform::Ease::CircOut),
                    Position::at(SWEEP_FIRST + SWEEP_STAGGER * static_cast<double>(i)));
     }
-    sweep->onComplete([this] { cleanRounds(); });
+    sweep->onComplete([this] { onRoundEvent(RoundEvent::SweepDone); });
     enqueue(sweep);
 }
 
 void DX_ViewInGame::cleanRounds(bool menubarOn) {
     // The queue that runs this call is replaced below; it stays alive until the call is over.
     const std::shared_ptr<platform::Timeline> running = queue_;
-    presenting_ = false;
     setIsBusy(false);
     model_.animation = platform::Timeline::create(true);
     queue_ = model_.animation;
@@ -456,22 +541,22 @@ void DX_ViewInGame::cleanRounds(bool menubarOn) {
     }
 }
 
-// A round whose result the player left for another view, or that ended while the table was not
-// listening, ends as every round does: its winnings are credited and the table takes the next
-// bet. Dealt again instead, its nine cards would keep the table busy for good. The menubar is
-// the screen's to switch on here: with the next view, and not at all on the way to the login.
-void DX_ViewInGame::endInterruptedRound() {
-    if (model_.isEndOfRound() && !presenting_) {
-        cleanRounds(false);
-    }
-}
-
-void DX_ViewInGame::stopPresentation() {
-    if (!presenting_) {
+// The big-win picture: the stage while the hand's name and amount are shown, once a round.
+// A call already in flight would have the facade drop it, so it is not taken then.
+void DX_ViewInGame::submitBigRewardScreenshot() {
+    const std::int32_t id = model_.historyId();
+    if (id == 0) {
         return;
     }
-    presenting_ = false;
-    waitingForTap_ = false;
+    if (RG_Root::request != nullptr && !RG_Root::request->isActive()) {
+        RG_Root::request->submitBigRewardScreenshot(_modelUser.token(), std::to_string(id),
+                                                    DX_Utils::screenShotnEncodeToBase64());
+    }
+    controller_.setHistoryId(0);
+}
+
+// The deal pieces of a table that is no longer seen: the show deals the cards again.
+void DX_ViewInGame::killQueue() {
     if (winningTagTimeline_) {
         winningTagTimeline_->kill();
         winningTagTimeline_.reset();
@@ -483,10 +568,12 @@ void DX_ViewInGame::stopPresentation() {
         }
         queue_.reset();
     }
-    if (countsRunning_ > 0) {
-        countsRunning_ = 0;
-        stopSound(DX_SoundList::SOUND_COUNTING);
-    }
+}
+
+// A result cut short: everything of it stops, and the table shows the model again.
+void DX_ViewInGame::stopPresentation() {
+    killQueue();
+    stopSound(DX_SoundList::SOUND_COUNTING);
     if (DX_Theme* t = theme()) {
         t->removeWinningText();
         t->stopAnimation(true);

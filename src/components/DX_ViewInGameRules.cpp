@@ -45,6 +45,7 @@ std::int32_t BetState::lastBet() const {
 std::int32_t stepUp(const BetState& state) {
     const std::int32_t last = state.lastBet();
     if (state.numOfBet > 0 && state.value < last) {
+        // Held at the last bet: a last bet that is no multiple of 10 would be stepped past.
         return std::min(state.value + BET_STEP, last);
     }
     return state.value;
@@ -52,6 +53,7 @@ std::int32_t stepUp(const BetState& state) {
 
 std::int32_t stepDown(const BetState& state) {
     if (state.numOfBet > 0 && state.value > BET_STEP) {
+        // Held at 10: a size that is no multiple of 10 would step to nothing or below.
         return std::max(state.value - BET_STEP, BET_STEP);
     }
     return state.value;

@@ -64,6 +64,12 @@ void DX_Combination::startAnimation() {
     blink_->play();
 }
 
+void DX_Combination::restartAnimation() {
+    // The cycle shows the band from its half-way point on.
+    background_.setVisible(true);
+    blink_->playFrom(kBlinkHalf);
+}
+
 void DX_Combination::stopAnimation() {
     reset();
     blink_->pause();

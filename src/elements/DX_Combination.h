@@ -39,6 +39,9 @@ public:
     void reset();
     /// Blinks on from where the blink last stopped.
     void startAnimation();
+    /// Lights the band at once and blinks from there, 0.2 s on and 0.2 s off, wherever an
+    /// earlier blink stopped: a row that starts blinking at a mark is seen at that mark.
+    void restartAnimation();
     void stopAnimation();
     platform::Point getScoreMiddlePoint() const { return score_.getMiddlePoint(); }
 

@@ -113,8 +113,8 @@ TEST_F(GameTable, ASmallWinWaitsForTheTapThenCountsTheBalanceUpToTheServersCredi
     dealOut(2, 250);
     endRound();
     stage.step(1.6);
-    EXPECT_TRUE(view->combination(0).backgroundQuad().visible() || !view->waitingForTap());
-    tapTable();  // before the 1.75 s mark: nothing
+    EXPECT_TRUE(view->combination(0).backgroundQuad().visible());  // lit from 1.5 s to 1.7 s
+    tapTable();                                                    // before the 1.75 s mark: nothing
     EXPECT_FALSE(view->waitingForTap());
     stage.step(0.2);
     ASSERT_TRUE(view->waitingForTap());
@@ -265,20 +265,6 @@ TEST_F(GameTable, ARoundLeftBeforeItsResultEndedIsPaidAndTheTableTakesTheNextBet
         EXPECT_TRUE(model().nextCardSet().empty());
         EXPECT_EQ(menubar.on, menubarOn);  // the screen's to switch on
         const std::size_t sent = request.bets.size();
-        {
-            const auto& c = table_layout::BET_BUTTON;
-            for (const auto* hit = stage.stage.hitTestStage({c.x + c.width / 2, 30 + c.y + c.height / 2});
-                 hit; hit = hit->parent())
-                fprintf(stderr, "DBG %s\n", typeid(*hit).name());
-            {
-                auto b = view->buttonBet().bounds(&stage.stage);
-                fprintf(stderr, "DBG box %f %f %f %f scale %f tap %f %f\n", b.x, b.y, b.width, b.height,
-                        view->scaleX(), c.x + c.width / 2, 30 + c.y + c.height / 2);
-            }
-            fprintf(stderr, "DBG en %d busy %d parent %p touchable %d btn touch %d btn vis %d\n",
-                    view->buttonBet().enabled(), view->isBusy(), (void*)view->parent(), view->touchable(),
-                    view->buttonBet().touchable(), view->buttonBet().visible());
-        }
         tapBet();
         EXPECT_EQ(request.bets.size(), sent + 1);
         reply(1, 3);

@@ -23,17 +23,29 @@ public:
     void exitTable(const std::string& token, const std::string& subToken) override {
         exits.push_back(token + " " + subToken);
     }
+    void submitBigRewardScreenshot(const std::string& token, const std::string& historyID,
+                                   const std::string& picture) override {
+        pictures.push_back({token, historyID, picture});
+    }
     std::vector<std::vector<std::string>> bets;
+    std::vector<std::vector<std::string>> pictures;  ///< Token, history id, picture.
     std::vector<std::string> creditRequests;
     std::vector<std::string> exits;
 };
 
 /// A menubar that only counts how often it was switched off and on.
 struct CountingMenuBar : IListenable {
-    void addListeners() override { ++on; }
-    void removeListeners() override { ++off; }
+    void addListeners() override {
+        ++on;
+        live = true;
+    }
+    void removeListeners() override {
+        ++off;
+        live = false;
+    }
     int on = 0;
     int off = 0;
+    bool live = true;  ///< Whether its last switch was on.
 };
 
 /// The game table on the stage with the original theme, the client state and a recording

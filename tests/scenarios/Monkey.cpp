@@ -179,7 +179,7 @@ std::string roundState() {
     out << "step " << game.handStep() << ", " << game.numOfBet() << " bets"
         << (game.isLastBet() ? " and the deal" : "") << ", " << game.nextCardSet().size() << " cards"
         << (game.isEndOfRound() ? ", round over" : "") << ", tag " << game.winningTag()
-        << (table->isBusy() ? ", table busy" : "") << (table->waitingForTap() ? ", waiting for a tap" : "");
+        << (table->isBusy() ? ", table busy" : "") << ", " << game_table::roundStateName(table->roundState());
     if (const std::shared_ptr<platform::Timeline>& queue = game.animation; queue && queue->isActive()) {
         out << ", presenting at " << queue->time() << " s of " << queue->duration() << " s";
     }

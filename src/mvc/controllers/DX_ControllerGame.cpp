@@ -174,8 +174,8 @@ void DX_ControllerGame::cleanup() {
     setHandStep(0);
     setJpExtraTag(0);
     setJpBonusPrize(0);
-    // Cleared with the rest of the jackpot, so that a later jackpot cannot announce an
-    // extra prize that it did not win.
+    // Cleared with the rest of the jackpot, so that a later jackpot cannot announce and count
+    // an extra prize that it did not win.
     setJpExtraBonusPrize(0);
     replaceTimeline(true);
     setExtraBonus(0);

@@ -93,6 +93,10 @@ public:
 
     /// The last presented frame as pixels, or an empty bitmap when it cannot be read back.
     virtual Bitmap captureBackBuffer() = 0;
+    /// `frame` as pixels, drawn into the back buffer without presenting it, so that taking a
+    /// picture never waits for the display's next refresh. A painter that cannot draw off the
+    /// screen answers with what it presented last.
+    virtual Bitmap captureFrame(const FrameList& /*frame*/) { return captureBackBuffer(); }
 };
 
 }  // namespace platform

@@ -217,6 +217,19 @@ TEST_F(WindowTest, TexturesComeBackAfterTheContextIsLost) {
     EXPECT_EQ(pixel(window->captureBackBuffer(), 75, 25), 0x00FF00u);
 }
 
+// A picture of a frame not yet shown is drawn off the screen: the frame presented stays the last.
+TEST_F(WindowTest, AFrameIsCapturedWithoutBeingPresented) {
+    auto window = open();
+    ASSERT_TRUE(window->tryProfile("extended baseline"));
+    FrameList shown;
+    addQuad(shown, {0, 0, 100, 100}, 0xFFFF0000);
+    window->draw(shown);
+    FrameList next;
+    addQuad(next, {0, 0, 100, 100}, 0xFF00FF00);
+    EXPECT_EQ(pixel(window->captureFrame(next), 50, 50), 0x00FF00u);
+    EXPECT_EQ(pixel(window->captureBackBuffer(), 50, 50), 0xFF0000u);
+}
+
 TEST_F(WindowTest, ADeferredTextureIsMadeWhenFirstDrawnAndAgainAfterALostContext) {
     auto window = open();
     ASSERT_TRUE(window->tryProfile("extended baseline"));

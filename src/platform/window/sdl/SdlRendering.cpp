@@ -422,11 +422,19 @@ void SdlWindow::draw(const FrameList& frame) {
 }
 
 Bitmap SdlWindow::captureBackBuffer() {
+    return readBack(lastFrame_);
+}
+
+Bitmap SdlWindow::captureFrame(const FrameList& frame) {
+    return readBack(frame);
+}
+
+Bitmap SdlWindow::readBack(const FrameList& frame) {
     Bitmap shot;
     if (renderer_ == nullptr) {
         return shot;
     }
-    render(lastFrame_);
+    render(frame);
     shot.width = outputWidth();
     shot.height = outputHeight();
     shot.rgba.resize(static_cast<std::size_t>(shot.width) * shot.height * 4);

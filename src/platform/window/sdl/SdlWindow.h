@@ -34,6 +34,7 @@ public:
     int outputWidth() const override;
     int outputHeight() const override;
     Bitmap captureBackBuffer() override;
+    Bitmap captureFrame(const FrameList& frame) override;
 
     // Window
     bool tryProfile(std::string_view profile) override;
@@ -92,6 +93,8 @@ private:
     void recreateTextures();
     void dropRenderer();
     void render(const FrameList& frame);
+    /// Renders `frame` and reads the back buffer, without presenting.
+    Bitmap readBack(const FrameList& frame);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
