@@ -344,6 +344,18 @@ void SdlWindow::destroyTexture(TextureId texture) {
     textures_.erase(found);
 }
 
+std::size_t SdlWindow::residentTextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, texture] : textures_) {
+        int w = 0;
+        int h = 0;
+        if (texture.gpu != nullptr && SDL_QueryTexture(texture.gpu, nullptr, nullptr, &w, &h) == 0) {
+            bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        }
+    }
+    return bytes;
+}
+
 int SdlWindow::outputWidth() const {
     int w = 0;
     int h = 0;

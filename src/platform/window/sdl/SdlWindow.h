@@ -55,6 +55,7 @@ public:
     void wake() override;
     bool isResting() const override;
     int contextRestores() const override { return contextRestores_; }
+    std::size_t residentTextureBytes() const override;
     void simulateContextLoss() override;
 
 private:
