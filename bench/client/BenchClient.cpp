@@ -2,10 +2,11 @@
 // against the practice server over loopback, one measure a run. Each run prints one
 // "name value" line a figure, as the floor does. The measures and their figures:
 //   table-frame [frames]         frame_ms draw_calls own_ms paint_ms finish_ms
+//   table-frame-software [frames]  the same on SDL's software driver, the weakest profile
 //   jackpot-cpu                  own_ms own_max_ms frames
 //   marquee-allocations [frames] allocations frames other_frames other_allocations
 //   first-frame                  first_frame_s server_start_s
-//   peak-memory [rounds]         peak_rss_mb early_rss_mb late_rss_mb rounds theme_changes
+//   peak-memory [rounds]         peak_rss_mb pictures_mb early_rss_mb late_rss_mb rounds theme_changes
 //   bet-to-card [rounds]         bet_to_card_ms bet_to_card_max_ms reply_ms rounds
 //   catalogue                    reply_bytes floor_ms decode_ms decode_10x_ms
 #include <zlib.h>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BenchSession.h"
@@ -33,6 +35,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "platform/window/Window.h"
 
 namespace {
 
@@ -83,10 +86,14 @@ void seatAtTable(bench::BenchSession& session) {
 }
 
 // A full frame of the table with its seven cards dealt, drawn again each time and finished on
-// the GPU, with the scene standing still.
-int tableFrame(int frames) {
+// the GPU, with the scene standing still. With a profile named, the painter changes to it once
+// the table is open, as after a lost context.
+int tableFrame(int frames, std::string_view profile = {}) {
     bench::BenchSession session(kWindow);
     seatAtTable(session);
+    if (!profile.empty() && !session.window().tryProfile(profile)) {
+        fail("the painter does not take the profile");
+    }
     session.stackNextDeck(losingDeck());
     session.tap("BET");
     session.step(1000);
@@ -212,6 +219,7 @@ int peakMemory(int rounds) {
     bench::BenchSession session(kWindow);
     seatAtTable(session);
     session.setPace(50, 4);
+    session.setFollowPeak(true);
     double early = 0;
     int changes = 0;
     bool sport = false;
@@ -234,6 +242,7 @@ int peakMemory(int rounds) {
         }
     }
     std::printf("peak_rss_mb %.1f\n", bench::peakResidentMiB());
+    std::printf("pictures_mb %.1f\n", session.picturesAtPeakMiB());
     std::printf("early_rss_mb %.1f\n", early);
     std::printf("late_rss_mb %.1f\n", bench::residentMiB());
     std::printf("rounds %d\n", rounds);
@@ -433,6 +442,9 @@ int main(int argc, char** argv) {
         if (measure == "table-frame") {
             return tableFrame(argument(argc, argv, 300));
         }
+        if (measure == "table-frame-software") {
+            return tableFrame(argument(argc, argv, 300), platform::kGpuProfiles.back().name);
+        }
         if (measure == "jackpot-cpu") {
             return jackpotCpu();
         }
@@ -456,7 +468,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::fprintf(stderr,
-                 "usage: varno-bench-client table-frame|jackpot-cpu|marquee-allocations|first-frame|"
+                 "usage: varno-bench-client "
+                 "table-frame|table-frame-software|jackpot-cpu|marquee-allocations|first-frame|"
                  "peak-memory|bet-to-card|catalogue [count]\n");
     return 2;
 }

@@ -1,6 +1,7 @@
 #include "BenchSession.h"
 
 #include "HeapCount.h"
+#include "common/ProcessFigures.h"
 
 #include <SDL.h>
 #include <httplib.h>
@@ -244,12 +245,23 @@ FrameCost BenchSession::runFrame(std::int64_t nowMs) {
         finishGpu();
         cost.finish = msSince(start);
     }
+    if (followPeak_ && cost.drew) {
+        const double resident = residentMiB();
+        if (resident >= sampledPeakMiB_) {
+            sampledPeakMiB_ = resident;
+            picturesAtPeakMiB_ = static_cast<double>(window_->residentTextureBytes()) / (1024.0 * 1024.0);
+        }
+    }
     return cost;
 }
 
 // Reading a pixel back waits for every command before it, as the floor does.
 void BenchSession::finishGpu() {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
+    // The software driver makes no GL context to find the window by: the session has one.
+    for (Uint32 id = 1; window == nullptr && id <= 16; ++id) {
+        window = SDL_GetWindowFromID(id);
+    }
     SDL_Renderer* renderer = window != nullptr ? SDL_GetRenderer(window) : nullptr;
     if (renderer != nullptr) {
         std::uint32_t pixel = 0;

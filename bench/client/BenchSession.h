@@ -104,6 +104,11 @@ public:
     void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     /// Counts the heap allocations of each following frame on the hand-moved clock.
     void setCountAllocations(bool on) { countAllocations_ = on; }
+    /// Reads the resident memory after each frame drawn, and keeps the bytes of the pictures
+    /// on the GPU in the frame where it stood highest.
+    void setFollowPeak(bool on) { followPeak_ = on; }
+    /// In MiB; 0 until a frame was drawn while following.
+    double picturesAtPeakMiB() const { return picturesAtPeakMiB_; }
     /// For long runs whose figure does not depend on the frame rate: `step` moves the clock by
     /// `ms` a frame, and only every `drawn`-th frame is flattened and drawn.
     void setPace(std::int64_t ms, int drawn) {
@@ -174,6 +179,9 @@ private:
     std::string userId_;
     bool drawEveryFrame_ = false;
     bool countAllocations_ = false;
+    bool followPeak_ = false;
+    double sampledPeakMiB_ = 0;
+    double picturesAtPeakMiB_ = 0;
     std::int64_t stepMs_ = 16;
     int drawInterval_ = 1;
     long frameCount_ = 0;

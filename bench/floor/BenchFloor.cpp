@@ -6,6 +6,8 @@
 //   idle_cpu_percent  CPU time over wall time while paced at 60 frames a second
 //   peak_rss_mb       the largest resident set of the run, in MiB
 //   draw_calls        geometry calls a frame
+// With --driver NAME it draws on that one of SDL's render drivers ("software" for the weakest
+// devices) instead of the accelerated one that SDL picks.
 #include <SDL.h>
 
 #include <algorithm>
@@ -35,6 +37,7 @@ constexpr int kWarmUpFrames = 30;
 struct Options {
     int frames = 600;
     double idleSeconds = 5;
+    std::string driver;  ///< Empty: the accelerated driver that SDL picks.
 };
 
 Options readOptions(int argc, char** argv) {
@@ -44,6 +47,8 @@ Options readOptions(int argc, char** argv) {
             options.frames = std::max(1, std::atoi(argv[i + 1]));
         } else if (std::strcmp(argv[i], "--idle-seconds") == 0) {
             options.idleSeconds = std::max(0.5, std::atof(argv[i + 1]));
+        } else if (std::strcmp(argv[i], "--driver") == 0) {
+            options.driver = argv[i + 1];
         }
     }
     return options;
@@ -134,6 +139,21 @@ Scene makeScene(SDL_Renderer* renderer) {
 }
 
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+// The renderer on the named driver, or on the accelerated one that SDL picks.
+SDL_Renderer* makeRenderer(SDL_Window* window, const std::string& driver) {
+    if (driver.empty()) {
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && driver == info.name) {
+            return SDL_CreateRenderer(window, i, 0);
+        }
+    }
+    SDL_SetError("no render driver is called %s", driver.c_str());
+    return nullptr;
+}
 constexpr int kDrawCalls = kLayers + 1;
 
 // One frame, finished on the GPU: reading a pixel back waits for every command before it.
@@ -159,7 +179,7 @@ void drawFrame(SDL_Renderer* renderer, const Scene& scene) {
 
 int main(int argc, char** argv) {
     const Options options = readOptions(argc, argv);
-    // As the client does: naming no driver keeps batching on, but say so anyway.
+    // As the client does: naming a driver turns SDL's batching off unless it is asked for.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "varno-bench-floor: %s\n", SDL_GetError());
@@ -167,7 +187,7 @@ int main(int argc, char** argv) {
     }
     SDL_Window* window = SDL_CreateWindow("varno-bench-floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           kWidth, kHeight, SDL_WINDOW_SHOWN);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Renderer* renderer = window ? makeRenderer(window, options.driver) : nullptr;
     if (renderer == nullptr) {
         std::fprintf(stderr, "varno-bench-floor: %s\n", SDL_GetError());
         return 1;

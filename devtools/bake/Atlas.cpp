@@ -3,6 +3,7 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -108,20 +109,32 @@ Packing pack(const std::vector<std::pair<int, int>>& sizes, int maxWidth, int ma
         widest = std::max(widest, w);
         tallest = std::max(tallest, h);
     }
-    // Candidate pages grow in steps of 64 texels, square-ish first, so small atlases stay small.
+    // Every page of whole steps of 64 texels that could hold them, the smallest first and the
+    // more square of two alike: pages of a fixed shape leave half of a page empty where two
+    // pictures of the stage's size would stand one above the other.
+    constexpr int kStep = 64;
+    std::vector<std::pair<int, int>> candidates;
+    for (int width = kStep; width <= maxWidth; width += kStep) {
+        for (int height = kStep; height <= maxHeight; height += kStep) {
+            if (width >= widest && height >= tallest && static_cast<long long>(width) * height >= area) {
+                candidates.emplace_back(width, height);
+            }
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+        const long long areaA = static_cast<long long>(a.first) * a.second;
+        const long long areaB = static_cast<long long>(b.first) * b.second;
+        if (areaA != areaB) {
+            return areaA < areaB;
+        }
+        return std::abs(a.first - a.second) < std::abs(b.first - b.second);
+    });
     Packing result;
-    for (int side = 64; side <= std::max(maxWidth, maxHeight); side += 64) {
-        for (int width : {side, std::min(side * 2, maxWidth)}) {
-            const int height = std::min(side, maxHeight);
-            if (width > maxWidth || width < widest || height < tallest ||
-                static_cast<long long>(width) * height < area) {
-                continue;
-            }
-            if (tryPack(sizes, width, height, result.positions)) {
-                result.width = width;
-                result.height = height;
-                return result;
-            }
+    for (const auto& [width, height] : candidates) {
+        if (tryPack(sizes, width, height, result.positions)) {
+            result.width = width;
+            result.height = height;
+            return result;
         }
     }
     return {};

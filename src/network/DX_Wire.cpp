@@ -143,7 +143,8 @@ DX_CardEntry card(const platform::XmlElement& element) {
 
 std::vector<DX_CardEntry> cards(const platform::XmlElement& element) {
     std::vector<DX_CardEntry> out;
-    out.reserve(element.childCount());
+    // A hand has seven cards; counting them first would cost a walk as long as reading them.
+    out.reserve(7);
     for (platform::XmlElement item = element.firstChild(); item; item = item.nextSibling()) {
         // One walk over the card's parts; the first of each name counts, as a lookup by the
         // name would find it.

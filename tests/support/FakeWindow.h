@@ -53,6 +53,7 @@ public:
     std::string clipboardText() const override { return clipboard_; }
     void setClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
     int contextRestores() const override { return 0; }
+    std::size_t residentTextureBytes() const override { return 0; }
     void simulateContextLoss() override {}
 
     // EventPump

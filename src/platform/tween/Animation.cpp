@@ -38,16 +38,26 @@ double Animation::totalDuration() const {
     return delay_ + d * (repeat_ + 1) + repeatDelay_ * repeat_;
 }
 
+// The timelines around keep their durations until a piece changes its length.
 Animation& Animation::setDelay(double seconds) {
     delay_ = std::max(0.0, seconds);
+    if (parent_ != nullptr) {
+        parent_->forgetDuration();
+    }
     return *this;
 }
 Animation& Animation::setRepeat(int count) {
     repeat_ = std::max(-1, count);
+    if (parent_ != nullptr) {
+        parent_->forgetDuration();
+    }
     return *this;
 }
 Animation& Animation::setRepeatDelay(double seconds) {
     repeatDelay_ = std::max(0.0, seconds);
+    if (parent_ != nullptr) {
+        parent_->forgetDuration();
+    }
     return *this;
 }
 Animation& Animation::setYoyo(bool yoyo) {

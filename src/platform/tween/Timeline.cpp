@@ -72,6 +72,7 @@ Timeline& Timeline::add(std::shared_ptr<Animation> piece, Position position) {
     }
     // A timeline that had completed completes again after what was added.
     completed_ = false;
+    forgetDuration();
     return *this;
 }
 
@@ -96,6 +97,7 @@ void Timeline::drop(Animation& piece) {
             if (last_ == &piece) {
                 last_ = nullptr;
             }
+            forgetDuration();
             break;
         }
     }
@@ -112,7 +114,14 @@ void Timeline::clear() {
     }
     needsCompact_ = true;
     last_ = nullptr;
+    forgetDuration();
     compact();
+}
+
+void Timeline::forgetDuration() {
+    for (Timeline* around = this; around != nullptr; around = around->parent_) {
+        around->durationKnown_ = false;
+    }
 }
 
 void Timeline::compact() {
@@ -148,12 +157,17 @@ bool Timeline::hasActive() const {
 }
 
 double Timeline::duration() const {
+    if (durationKnown_) {
+        return duration_;
+    }
     double end = 0;
     for (const auto& p : pieces_) {
         if (p) {
             end = std::max(end, p->startInParent_ + p->totalDuration());
         }
     }
+    duration_ = end;
+    durationKnown_ = true;
     return end;
 }
 

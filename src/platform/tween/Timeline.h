@@ -60,6 +60,9 @@ private:
     friend class Animation;
     void drop(Animation& piece);
     void compact();
+    /// Forgets the duration known of this timeline and of every timeline around it, after a
+    /// piece inside came, went or changed its length.
+    void forgetDuration();
 
     /// Pieces in the order they were added; a removed piece leaves a null until the
     /// outermost render is over.
@@ -67,6 +70,10 @@ private:
     Animation* last_ = nullptr;
     int rendering_ = 0;
     bool needsCompact_ = false;
+    /// The duration, summed over the pieces once and kept until one of them changes: each frame
+    /// asks it of every timeline at every depth.
+    mutable double duration_ = 0;
+    mutable bool durationKnown_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -119,6 +120,9 @@ public:
 
     /// How often the GPU textures were brought back after a lost context.
     virtual int contextRestores() const = 0;
+    /// The bytes of the pictures on the GPU now, four a pixel of every texture made there:
+    /// what the painter's textures take at the least, whatever the driver keeps beside them.
+    virtual std::size_t residentTextureBytes() const = 0;
     /// Queues the event that the system sends when it has thrown the GPU's textures away,
     /// as a real loss would; the next pumpEvents handles it.
     virtual void simulateContextLoss() = 0;

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -25,8 +27,10 @@ bool matches(pugi::xml_node node, std::string_view name, XmlElement::Match match
     return match == XmlElement::Match::Name ? own == name : localPart(own) == name;
 }
 
+// Asked once: every question to a node is a call into the library.
 bool isText(pugi::xml_node node) {
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+    const pugi::xml_node_type type = node.type();
+    return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
 // Nearly every text is one node alone, which needs no joining.
@@ -49,6 +53,63 @@ pugi::xml_node nextInWalk(pugi::xml_node node, pugi::xml_node top, int& depth) {
         --depth;
     }
     return {};
+}
+
+// Whether elements nest deeper than `maxDepth` in the text, the root counting as 1. It runs
+// before the parse, so that the library never builds a hostile tree, and it reads the text
+// alone, for stepping a tree node by node costs a call into the library at every step. In a
+// well-formed text, the only kind that the parse then lets through, a '<' outside comments,
+// character data and processing instructions opens a tag, and a '>' in a tag outside quotes
+// closes it; what it answers for another text does not matter, for the parse refuses that.
+bool nestsDeeper(std::string_view text, int maxDepth) {
+    // Byte by byte: the texts and tags between two marks are a few bytes each, too short for
+    // a search to pay for its start.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    auto startsWith = [&at, end](std::string_view mark) {
+        return static_cast<std::size_t>(end - at) >= mark.size() && std::string_view(at, mark.size()) == mark;
+    };
+    auto skipPast = [&text, &at, end](std::string_view mark) {
+        const std::size_t found = text.find(mark, static_cast<std::size_t>(at - text.data()) + 1);
+        at = found == std::string_view::npos ? end : text.data() + found + mark.size();
+    };
+    int depth = 0;
+    while (at < end) {
+        if (*at != '<') {
+            ++at;
+        } else if (at + 1 < end && at[1] == '/') {
+            depth = std::max(0, depth - 1);
+            while (at < end && *at != '>') {
+                ++at;
+            }
+        } else if (at + 1 < end && (at[1] == '!' || at[1] == '?')) {
+            if (startsWith("<!--")) {
+                skipPast("-->");
+            } else if (startsWith("<![CDATA[")) {
+                skipPast("]]>");
+            } else {
+                skipPast(at[1] == '?' ? "?>" : ">");
+            }
+        } else {
+            if (++depth > maxDepth) {
+                return true;
+            }
+            // To the end of the tag, past quoted values, which may hold a '>'.
+            char quote = 0;
+            for (++at; at < end && (quote != 0 || *at != '>'); ++at) {
+                if (quote != 0) {
+                    quote = *at == quote ? 0 : quote;
+                } else if (*at == '"' || *at == '\'') {
+                    quote = *at;
+                }
+            }
+            // An empty element closes where it opens.
+            if (at < end && at[-1] == '/') {
+                --depth;
+            }
+        }
+    }
+    return false;
 }
 
 struct StringWriter final : pugi::xml_writer {
@@ -262,6 +323,9 @@ XmlDocument XmlDocument::parseWith(std::string_view text, const XmlLimits& limit
         return fail("document of " + std::to_string(text.size()) + " bytes passes the bound of " +
                     std::to_string(limits.maxBytes));
     }
+    if (nestsDeeper(text, limits.maxDepth)) {
+        return fail("elements nest deeper than " + std::to_string(limits.maxDepth));
+    }
     result.tree_ = std::make_unique<Tree>();
     pugi::xml_document& document = result.tree_->document;
     // Fragment parsing keeps stray text beside the root, so that a document can refuse it.
@@ -295,25 +359,6 @@ XmlDocument XmlDocument::parseWith(std::string_view text, const XmlLimits& limit
     }
     if (content ? elements + texts > 1 : elements != 1 || texts != 0) {
         return fail(content ? "content holds more than one node" : "document needs exactly one root element");
-    }
-
-    // The library's own walk keeps no stack either, and costs far less than stepping node by
-    // node through its public calls, which was a third of the parse of a large catalogue.
-    struct DepthCheck final : pugi::xml_tree_walker {
-        int maxDepth = 0;
-        bool tooDeep = false;
-        bool for_each(pugi::xml_node& node) override {
-            // The walker counts the document's children as depth 0; the root counts as 1 here.
-            // The depth is asked first: it rules out nearly every node, and each question is
-            // a call into the library.
-            tooDeep = depth() + 1 > maxDepth && node.type() == pugi::node_element;
-            return !tooDeep;
-        }
-    } check;
-    check.maxDepth = limits.maxDepth;
-    document.traverse(check);
-    if (check.tooDeep) {
-        return fail("elements nest deeper than " + std::to_string(limits.maxDepth));
     }
     return result;
 }

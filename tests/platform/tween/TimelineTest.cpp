@@ -87,6 +87,31 @@ TEST_F(Timelines, AddingAPieceMovesItOutOfItsOldParent) {
     EXPECT_THROW(b->add(a), std::invalid_argument);
 }
 
+// A timeline keeps its duration between frames: whatever changes the length of a piece at
+// any depth must reach every timeline around it.
+TEST_F(Timelines, ADurationFollowsEveryChangeAtAnyDepth) {
+    auto outer = Timeline::create(true);
+    auto inner = Timeline::create(true);
+    auto tween = Tween::to(quad, 1, {{Property::X, 10}});
+    inner->add(tween);
+    outer->add(inner, Position::at(1));
+    EXPECT_DOUBLE_EQ(outer->duration(), 2);
+    tween->setDelay(0.5);
+    EXPECT_DOUBLE_EQ(outer->duration(), 2.5);
+    tween->setRepeat(1).setRepeatDelay(0.25);
+    EXPECT_DOUBLE_EQ(outer->duration(), 3.75);
+    inner->setRepeat(1);
+    EXPECT_DOUBLE_EQ(outer->duration(), 6.5);
+    inner->add(Tween::delayedCall(0, [] {}), Position::at(5));
+    EXPECT_DOUBLE_EQ(outer->duration(), 11);
+    inner->clear();
+    EXPECT_DOUBLE_EQ(outer->duration(), 1);
+    auto other = Timeline::create(true);
+    other->add(inner, Position::at(3));
+    EXPECT_DOUBLE_EQ(outer->duration(), 0);
+    EXPECT_DOUBLE_EQ(other->duration(), 3);
+}
+
 TEST_F(Timelines, APieceOfAFinishedTimelinePlaysOnItsOwnWhenRestarted) {
     // A panel's show timeline, once part of its screen's show, is shown again later by itself.
     auto panelShow = Timeline::create(true);

@@ -34,7 +34,7 @@ bool near(std::uint32_t a, std::uint32_t b, int tolerance = 3) {
 
 /// Appends a rectangle as two triangles, in one draw call of its own.
 void addQuad(FrameList& frame, Rect r, std::uint32_t color, TextureId texture = 0,
-             BlendMode blend = BlendMode::Normal, const Rect* clip = nullptr) {
+             BlendMode blend = BlendMode::Normal, const Rect* clip = nullptr, bool mirrored = false) {
     DrawCall call;
     call.texture = texture;
     call.blend = blend;
@@ -44,10 +44,13 @@ void addQuad(FrameList& frame, Rect r, std::uint32_t color, TextureId texture = 
         call.clipped = true;
         call.clip = *clip;
     }
-    Vertex tl{r.x, r.y, 0, 0, color};
-    Vertex tr{r.right(), r.y, 1, 0, color};
-    Vertex bl{r.x, r.bottom(), 0, 1, color};
-    Vertex br{r.right(), r.bottom(), 1, 1, color};
+    // Mirrored: turned half a turn in the texture, as a picture flipped both ways is.
+    const float from = mirrored ? 1 : 0;
+    const float to = 1 - from;
+    Vertex tl{r.x, r.y, from, from, color};
+    Vertex tr{r.right(), r.y, to, from, color};
+    Vertex bl{r.x, r.bottom(), from, to, color};
+    Vertex br{r.right(), r.bottom(), to, to, color};
     frame.vertices.insert(frame.vertices.end(), {tl, tr, bl, tr, br, bl});
     frame.calls.push_back(call);
 }
@@ -131,6 +134,7 @@ TEST_F(WindowTest, EveryProfileDrawsTheSameScene) {
         addQuad(frame, {150, 150, 100, 100}, kRed);
         addQuad(frame, {150, 150, 50, 100}, 0x80FFFFFF);
         addQuad(frame, {200, 150, 50, 100}, kGreen, 0, BlendMode::Add);
+        addQuad(frame, {340, 150, 100, 100}, kWhite, tex, BlendMode::Normal, nullptr, true);
         window->draw(frame);
 
         Bitmap shot = window->captureBackBuffer();
@@ -154,6 +158,10 @@ TEST_F(WindowTest, EveryProfileDrawsTheSameScene) {
             {80, 200, 0x404040, "outside the clip"},
             {175, 200, 0xFF8080, "straight alpha blend"},
             {225, 200, 0xFFFF00, "additive blend"},
+            {365, 175, 0xA0A0A0, "mirrored top left"},
+            {415, 175, 0x0000FF, "mirrored top right"},
+            {365, 225, 0x00FF00, "mirrored bottom left"},
+            {415, 225, 0xFF0000, "mirrored bottom right"},
         };
         for (const Sample& s : samples) {
             EXPECT_TRUE(near(pixel(shot, s.x, s.y), s.rgb, 4))

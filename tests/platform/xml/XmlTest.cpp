@@ -179,6 +179,42 @@ TEST(Xml, RefusesHostileMarkupWithoutACrash) {
     EXPECT_TRUE(XmlDocument::parse("<a>01</a>", small).ok());
 }
 
+// The depth bound counts elements alone: markup inside comments, character data, processing
+// instructions and quoted values is no element, and an empty element is one level.
+TEST(Xml, TheDepthBoundCountsElementsOnly) {
+    auto nested = [](int depth, std::string_view open, std::string_view inner) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += open;
+        }
+        text += inner;
+        for (int i = 0; i < depth; ++i) {
+            text += "</a>";
+        }
+        return text;
+    };
+    std::string crowd;
+    for (int i = 0; i < 300; ++i) {
+        crowd += "<a>";
+    }
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {nested(255, "<a>", "<b/>"), true},
+        {nested(256, "<a>", "<b/>"), false},
+        {nested(256, "<a x=\"/>\" y='>'>", ""), true},
+        {nested(257, "<a x=\"/>\" y='>'>", ""), false},
+        {nested(1, "<a>", "<!--" + crowd + "-->"), true},
+        {nested(1, "<a>", "<![CDATA[" + crowd + "]]>"), true},
+        {nested(1, "<a>", "<?pi " + crowd + "?>"), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(XmlDocument::parse(c.text).ok(), c.ok) << c.text.substr(0, 60);
+    }
+}
+
 TEST(Xml, EscapesTheFiveMarkupCharacters) {
     EXPECT_EQ(xmlEscape("a&b<c>d\"e'f]]>"), "a&amp;b&lt;c&gt;d&quot;e&apos;f]]&gt;");
     EXPECT_EQ(xmlEscape("Rp \u20ac $1 \\1"), "Rp \u20ac $1 \\1");

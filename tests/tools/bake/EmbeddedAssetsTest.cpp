@@ -225,6 +225,22 @@ TEST(EmbeddedAssets, EveryThemeHoldsTheTexturesAndFontsTheClientAsksFor) {
     }
 }
 
+// The pictures a theme holds at once are its pages whole: no page may be mostly empty.
+TEST(EmbeddedAssets, EveryThemePageIsMoreThanHalfFilled) {
+    for (const Theme& theme : kThemes) {
+        for (const std::string& atlas : theme.atlases) {
+            const std::string base = theme.name + "/" + atlas;
+            const auto [width, height] = pngSize(base + ".png");
+            long long used = 0;
+            for (const auto& [name, r] : readAtlas(base)) {
+                used += static_cast<long long>(r.width) * r.height;
+            }
+            EXPECT_GT(used * 2, static_cast<long long>(width) * height)
+                << base << " is " << width << " by " << height;
+        }
+    }
+}
+
 // How loud a sound is to the ear: the RMS level, in dB, of its loudest 400 ms, a shorter sound
 // counting as padded with silence.
 double loudness(const std::vector<std::int16_t>& samples, int rate) {

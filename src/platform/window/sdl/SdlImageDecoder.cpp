@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <cstring>
 
@@ -50,10 +51,18 @@ public:
 
 }  // namespace
 
+// A decoded picture is a buffer of megabytes that lives for one upload. After the first such
+// buffer is freed, the C library would serve the next ones from its heaps instead of mapping
+// them afresh, and keep each freed one there; a fixed bound gives them back to the system.
+constexpr int kMappedFrom = 1024 * 1024;
+
 std::unique_ptr<ImageDecoder> makeImageDecoder() {
     // The image library readies a format on its first use. Done once here, before the first
     // decoder exists, decoders on several threads only ever read that it is ready.
-    static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    static const int ready = [] {
+        mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+        return IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    }();
     static_cast<void>(ready);
     return std::make_unique<SdlImageDecoder>();
 }

@@ -98,6 +98,17 @@ constexpr std::size_t kMadeTogether = 2;
 // How many begin at once before the first frame, when the GPU holds next to nothing.
 constexpr std::size_t kBegunBeforeFirstFrame = 4;
 
+bool sameVertex(const Vertex& a, const Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+}
+
+// Corners top-left, top-right, bottom-left, bottom-right of one colour that make a
+// parallelogram in place and in the texture: cut along either diagonal, it draws the same.
+bool parallelogram(const Vertex& tl, const Vertex& tr, const Vertex& bl, const Vertex& br) {
+    return tl.x + br.x == tr.x + bl.x && tl.y + br.y == tr.y + bl.y && tl.u + br.u == tr.u + bl.u &&
+           tl.v + br.v == tr.v + bl.v && tl.color == tr.color && tl.color == bl.color && tl.color == br.color;
+}
+
 bool sameName(const char* a, std::string_view b) {
     return a != nullptr && std::string_view(a) == b;
 }
@@ -333,6 +344,18 @@ void SdlWindow::destroyTexture(TextureId texture) {
     textures_.erase(found);
 }
 
+std::size_t SdlWindow::residentTextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, texture] : textures_) {
+        int w = 0;
+        int h = 0;
+        if (texture.gpu != nullptr && SDL_QueryTexture(texture.gpu, nullptr, nullptr, &w, &h) == 0) {
+            bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        }
+    }
+    return bytes;
+}
+
 int SdlWindow::outputWidth() const {
     int w = 0;
     int h = 0;
@@ -349,6 +372,52 @@ int SdlWindow::outputHeight() const {
         SDL_GetWindowSizeInPixels(window_, &w, &h);
     }
     return h;
+}
+
+void SdlWindow::indexVertices(const FrameList& frame) {
+    scratch_.clear();
+    indices_.clear();
+    indexedCalls_.clear();
+    auto corner = [this](const Vertex& v) {
+        scratch_.push_back({{v.x, v.y}, colorOf(v.color), {v.u, v.v}});
+    };
+    for (const DrawCall& call : frame.calls) {
+        IndexedCall indexed{scratch_.size(), 0, indices_.size(), 0};
+        const bool inside = call.firstVertex <= frame.vertices.size() &&
+                            call.vertexCount <= frame.vertices.size() - call.firstVertex;
+        const Vertex* v = inside ? frame.vertices.data() + call.firstVertex : nullptr;
+        const std::size_t count = inside ? call.vertexCount - call.vertexCount % 3 : 0;
+        for (std::size_t i = 0; i < count;) {
+            const int base = static_cast<int>(scratch_.size() - indexed.firstVertex);
+            if (i + 6 <= count && sameVertex(v[i + 3], v[i + 1]) && sameVertex(v[i + 5], v[i + 2])) {
+                for (std::size_t k : {0, 1, 2, 4}) {
+                    corner(v[i + k]);
+                }
+                // Top-left, top-right, bottom-right, then top-left, bottom-right, bottom-left is
+                // the order in which the software driver takes the two for one rectangle; only a
+                // parallelogram may change its diagonal without changing what it draws. That
+                // driver fills a plain rectangle without the blend mode asked for, so an added
+                // plain quad stays two triangles.
+                static constexpr int kAcross[6] = {0, 1, 3, 0, 3, 2};
+                static constexpr int kAsGiven[6] = {0, 1, 2, 1, 3, 2};
+                const bool across = (call.texture != 0 || call.blend == BlendMode::Normal) &&
+                                    parallelogram(v[i], v[i + 1], v[i + 2], v[i + 4]);
+                for (int k : across ? kAcross : kAsGiven) {
+                    indices_.push_back(base + k);
+                }
+                i += 6;
+            } else {
+                for (int k : {0, 1, 2}) {
+                    corner(v[i + static_cast<std::size_t>(k)]);
+                    indices_.push_back(base + k);
+                }
+                i += 3;
+            }
+        }
+        indexed.vertexCount = scratch_.size() - indexed.firstVertex;
+        indexed.indexCount = indices_.size() - indexed.firstIndex;
+        indexedCalls_.push_back(indexed);
+    }
 }
 
 void SdlWindow::render(const FrameList& frame) {
@@ -370,13 +439,11 @@ void SdlWindow::render(const FrameList& frame) {
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 
-    scratch_.resize(frame.vertices.size());
-    for (std::size_t i = 0; i < frame.vertices.size(); ++i) {
-        const Vertex& v = frame.vertices[i];
-        scratch_[i] = {{v.x, v.y}, colorOf(v.color), {v.u, v.v}};
-    }
-    for (const DrawCall& call : frame.calls) {
-        if (call.firstVertex > scratch_.size() || call.vertexCount > scratch_.size() - call.firstVertex) {
+    indexVertices(frame);
+    for (std::size_t c = 0; c < frame.calls.size(); ++c) {
+        const DrawCall& call = frame.calls[c];
+        const IndexedCall& indexed = indexedCalls_[c];
+        if (indexed.indexCount == 0) {
             continue;
         }
         SDL_Texture* texture = nullptr;
@@ -404,8 +471,9 @@ void SdlWindow::render(const FrameList& frame) {
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, blend);
         }
-        SDL_RenderGeometry(renderer_, texture, scratch_.data() + call.firstVertex,
-                           static_cast<int>(call.vertexCount), nullptr, 0);
+        SDL_RenderGeometry(renderer_, texture, scratch_.data() + indexed.firstVertex,
+                           static_cast<int>(indexed.vertexCount), indices_.data() + indexed.firstIndex,
+                           static_cast<int>(indexed.indexCount));
     }
 }
 

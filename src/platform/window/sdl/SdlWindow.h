@@ -56,6 +56,7 @@ public:
     void wake() override;
     bool isResting() const override;
     int contextRestores() const override { return contextRestores_; }
+    std::size_t residentTextureBytes() const override;
     void simulateContextLoss() override;
 
 private:
@@ -92,6 +93,10 @@ private:
     void reuploadAll();
     void recreateTextures();
     void dropRenderer();
+    /// Writes the frame's vertices for SDL: a quad as its four corners and six indices, so that
+    /// fewer vertices go to the GPU, and the software driver copies an upright quad given so
+    /// as one rectangle instead of filling two triangles pixel by pixel.
+    void indexVertices(const FrameList& frame);
     void render(const FrameList& frame);
     /// Renders `frame` and reads the back buffer, without presenting.
     Bitmap readBack(const FrameList& frame);
@@ -115,7 +120,17 @@ private:
     TextureId nextTexture_ = 1;
     int contextRestores_ = 0;
     FrameList lastFrame_;  ///< Drawn again for a read-back, since SDL leaves the presented buffer undefined.
+    /// A draw call's share of `scratch_` and `indices_`.
+    struct IndexedCall {
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
     std::vector<SDL_Vertex> scratch_;
+    std::vector<int> indices_;
+    std::vector<IndexedCall> indexedCalls_;  ///< One for each call of the frame drawn.
+
     std::vector<TextureId> deferredScratch_;
     std::vector<Making> making_;
     bool drawn_ = false;  ///< A frame was drawn.
