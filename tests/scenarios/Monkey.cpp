@@ -274,6 +274,7 @@ Monkey::~Monkey() {
 
 void Monkey::startClient() {
     client.reset();
+    lostFinger_.reset();  // A new window holds no finger.
     client = std::make_unique<testing_support::ClientHarness>(
         [] { return std::make_unique<DX_CoreMobile>(); }, practiceBuild(),
         testing_support::HarnessNetwork{&http, &mainThread});
@@ -377,6 +378,7 @@ void Monkey::drag() {
     const int moves = static_cast<int>(between(1, 8));
     note("drag from " + describe(at) + " to " + describe(to));
     const int finger = chance(0.8) ? 0 : 1;
+    liftLostFinger();
     stage.touchBegan(finger, stage.toDevice(at));
     for (int i = 1; i <= moves; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(moves);
@@ -389,6 +391,9 @@ void Monkey::drag() {
     } else {
         // The finger leaves another way: the next touch with that id begins afresh.
         note("the drag's finger stays down");
+        if (finger != 0) {
+            lostFinger_ = to;
+        }
     }
 }
 
@@ -810,11 +815,23 @@ void Monkey::clearField() {
     }
 }
 
+void Monkey::liftLostFinger() {
+    if (!lostFinger_) {
+        return;
+    }
+    platform::Stage& stage = client->stage();
+    note("the window finds the drag's finger lifted");
+    stage.touchEnded(1, stage.toDevice(*lostFinger_));
+    lostFinger_.reset();
+}
+
 void Monkey::tapAt(Point stagePoint) {
+    liftLostFinger();
     client->tap(stagePoint);
 }
 
 void Monkey::tapObject(const DisplayObject& object) {
+    liftLostFinger();
     client->tap(object);
 }
 

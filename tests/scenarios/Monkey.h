@@ -90,6 +90,9 @@ private:
     void logIn();
     void chooseTable();
 
+    /// Before a touch begins: the window finds a finger whose release was lost lifted, as SDL
+    /// counts it no longer down, and delivers its release where it was last.
+    void liftLostFinger();
     void tapAt(platform::Point stagePoint);
     void tapObject(const platform::DisplayObject& object);
     void typeText(const std::string& utf8);
@@ -116,6 +119,8 @@ private:
     double purpose_ = 0;         ///< How many inputs, of one, a patient player's moves take.
     bool trace_ = false;         ///< Every input and request goes to the standard error as it happens.
     bool recovering_ = false;
+    /// Where the drag's finger 1 was when its release was lost; the mouse's own is never lost.
+    std::optional<platform::Point> lostFinger_;
     /// How the request that the server is answering fails, if it does.
     std::optional<testing_support::PracticeServerHttp::Failure> failing_;
     int tableTries_ = 0;

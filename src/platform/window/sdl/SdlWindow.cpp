@@ -304,9 +304,28 @@ void SdlWindow::handleMouseButton(const SDL_MouseButtonEvent& event) {
         // Held, the pointer stays with the window even when dragged out of it.
         SDL_CaptureMouse(down ? SDL_TRUE : SDL_FALSE);
         if (down) {
+            releaseLiftedFingers(nullptr);
             listener_->touchBegan(0, at);
         } else {
             listener_->touchEnded(0, at);
+        }
+    }
+}
+
+void SdlWindow::releaseLiftedFingers(const SDL_TouchFingerEvent* arriving) {
+    // Input is single-touch, so a finger whose release was lost would hold every later touch
+    // off the stage, the mouse's too. SDL's own count tells which fingers are really down: a
+    // finger we hold on a device that counts none but the one arriving is up, and its release
+    // is delivered now.
+    for (auto held = fingers_.begin(); held != fingers_.end();) {
+        const bool isArriving = arriving != nullptr && held->first == arriving->fingerId;
+        const int expected = arriving != nullptr && held->second.device == arriving->touchId ? 1 : 0;
+        if (!isArriving && SDL_GetNumTouchFingers(held->second.device) <= expected) {
+            HeldFinger lost = held->second;
+            held = fingers_.erase(held);
+            listener_->touchEnded(lost.id, lost.at);
+        } else {
+            ++held;
         }
     }
 }
@@ -315,20 +334,7 @@ void SdlWindow::handleFinger(const SDL_TouchFingerEvent& event) {
     // Finger positions are fractions of the window.
     Point at{event.x * static_cast<float>(outputWidth()), event.y * static_cast<float>(outputHeight())};
     if (event.type == SDL_FINGERDOWN) {
-        // Input is single-touch, so a finger whose release was lost would hold every later
-        // touch off the stage. When SDL counts this new finger as the only one down on its
-        // device, the others we still hold there are up: their release is delivered now.
-        if (SDL_GetNumTouchFingers(event.touchId) == 1) {
-            for (auto held = fingers_.begin(); held != fingers_.end();) {
-                if (held->second.device == event.touchId && held->first != event.fingerId) {
-                    HeldFinger lost = held->second;
-                    held = fingers_.erase(held);
-                    listener_->touchEnded(lost.id, lost.at);
-                } else {
-                    ++held;
-                }
-            }
-        }
+        releaseLiftedFingers(&event);
         int id = 1;
         for (const auto& [finger, taken] : fingers_) {
             id = std::max(id, taken.id + 1);

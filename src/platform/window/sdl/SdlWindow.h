@@ -79,6 +79,9 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
+    /// Delivers the release of every held finger that SDL no longer counts as down, before
+    /// `arriving` (a finger coming down) or, when null, the mouse's button begins a touch.
+    void releaseLiftedFingers(const SDL_TouchFingerEvent* arriving);
     void handleKey(const SDL_KeyboardEvent& event);
     Point deviceFromWindow(float x, float y) const;
     void refit();
