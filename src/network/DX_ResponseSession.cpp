@@ -336,7 +336,14 @@ void DX_Response::setPlayerNicknameResponseHandler(platform::Event& event) {
         }
     }
     if (code != 0) {
-        showError(errorText);
+        // The nickname screen's one button would only ask again, so a refusal keeps the player
+        // there only with the codes that mean "stay on the current view"; every other code ends
+        // the session, as it does after any other call, and the login follows.
+        if (code == -23 || code == -24) {
+            showError(errorText);
+        } else {
+            showError(errorText, [this] { gotoLogin(); });
+        }
         return;
     }
     showNotice(notice, [this] { changeScreenAndGoToLobby(); });

@@ -164,11 +164,24 @@ TEST_F(SessionReply, NicknameReplies) {
     dialogs.pressOK();
     EXPECT_EQ(screens.current, "screen_main");
 
+    // A nickname refused with "stay on the current view" may be tried again where it was typed;
+    // any other code ends the session, or the screen's one button would ask again for good.
+    screens.current = "screen_nickname";
     dialogs.shown.clear();
     request->setPlayerNickname("tok", "11", "Budi");
     answer(soapReply("<hashtable>" + entry("errorMessage", str("Sudah dipakai")) +
-                     entry("errorCode", num(5)) + "</hashtable>"));
+                     entry("errorCode", num(-23)) + "</hashtable>"));
     EXPECT_EQ(dialogs.only(), "Sudah dipakai");
+    dialogs.pressOK();
+    EXPECT_EQ(screens.current, "screen_nickname");
+
+    dialogs.shown.clear();
+    request->setPlayerNickname("tok", "11", "Budi");
+    answer(soapReply("<hashtable>" + entry("errorMessage", str("Sesi berakhir")) +
+                     entry("errorCode", num(5)) + "</hashtable>"));
+    EXPECT_EQ(dialogs.only(), "Sesi berakhir");
+    dialogs.pressOK();
+    EXPECT_EQ(screens.current, "screen_login");
 
     // A reply without a result is no acceptance.
     dialogs.shown.clear();

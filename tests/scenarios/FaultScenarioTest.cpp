@@ -124,7 +124,7 @@ struct Outcome {
 /// - A lost properties file is fetched again from the next address, and a lost time token
 ///   leaves the login to go on with the client's own.
 /// - An error code is shown as the server sent it, with its code line, and ends the session;
-///   a refused nickname is shown bare and may be tried again.
+///   a refused nickname is shown bare, before the login as well.
 Outcome expectedOutcome(const Build& build, const std::string& request, Failure how) {
     const std::string errorMessage = testing_support::PracticeServerHttp::kErrorMessage;
     const std::string errorDialog = errorMessage + codeLine(testing_support::PracticeServerHttp::kErrorCode);
@@ -138,7 +138,7 @@ Outcome expectedOutcome(const Build& build, const std::string& request, Failure 
         return {"", "screen_login"};
     }
     if (how == Failure::ErrorCode) {
-        return request == "setPlayerNickname" ? Outcome{errorMessage, "screen_nickname"}
+        return request == "setPlayerNickname" ? Outcome{errorMessage, "screen_login"}
                                               : Outcome{errorDialog, "screen_login"};
     }
     if (how == Failure::Empty && request == "playerLogin") {

@@ -899,10 +899,10 @@ struct PracticeServer::State {
                            std::all_of(nickname.begin(), nickname.end(),
                                        [](char c) { return std::isalnum(uint8_t(c)) || c == '_'; });
         if (!valid)
-            return reply(code::kRefused, "Nama samaran harus 3 sampai 12 huruf, angka atau garis bawah.");
+            return reply(code::kStay, "Nama samaran harus 3 sampai 12 huruf, angka atau garis bawah.");
         for (const auto& [id, other] : accounts)
             if (id != account.id && other.nickname == nickname)
-                return reply(code::kRefused, "Nama samaran sudah dipakai.");
+                return reply(code::kStay, "Nama samaran sudah dipakai.");
         account.nickname = nickname;
         return reply(0, "Nama samaran berhasil disimpan.");
     }
