@@ -13,6 +13,10 @@
 #include <tuple>
 #include <vector>
 
+#include "Captcha.h"
+#include "core/DX_MVC.h"
+#include "engine/base/RG_Root.h"
+#include "platform/codec/Base64.h"
 #include "scenarios/Player.h"
 #include "tools/DX_Messages.h"
 
@@ -156,12 +160,11 @@ struct ServerRoad {
     const char* name;
     practice::Road road;
     std::int64_t amount;
-    bool mobileOnly;  ///< The desktop build answers a captcha on a screen of its own.
 };
 constexpr std::int64_t kCreditAdded = 500;
 constexpr ServerRoad kRoads[] = {
-    {"Captcha", practice::Road::Captcha, 0, true},
-    {"CreditAdded", practice::Road::CreditAddedInBet, kCreditAdded, false},
+    {"Captcha", practice::Road::Captcha, 0},
+    {"CreditAdded", practice::Road::CreditAddedInBet, kCreditAdded},
 };
 
 void PrintTo(const ServerRoad& road, std::ostream* out) {
@@ -169,19 +172,24 @@ void PrintTo(const ServerRoad& road, std::ostream* out) {
 }
 
 /// The requests of a play-through that takes the road: a demanded captcha brings a second
-/// login, with a time token of its own, which the mobile build sends by itself.
+/// login, with a time token of its own, which the mobile build sends by itself. On the
+/// desktop the player asks for another picture first and then types what it shows.
 std::vector<std::string> roadRequests(const Build& build, const ServerRoad& road) {
     std::vector<std::string> requests = playThroughRequests(build);
     if (road.road == practice::Road::Captcha) {
         requests.insert(requests.begin() + 3, {"/varno/resources/now", "playerLogin"});
+        if (!build.mobile) {
+            requests.insert(requests.begin() + 3, "refreshCaptcha");
+        }
     }
     return requests;
 }
 
 /// The requests that the road brings or changes, each of which the matrix fails.
-std::vector<std::size_t> roadRequestsToFail(const ServerRoad& road) {
+std::vector<std::size_t> roadRequestsToFail(const Build& build, const ServerRoad& road) {
     if (road.road == practice::Road::Captcha) {
-        return {2, 3, 4};  // the login refused for its captcha, and the one that answers it
+        // The login refused for its captcha, the desktop's new picture, and the login that answers it.
+        return build.mobile ? std::vector<std::size_t>{2, 3, 4} : std::vector<std::size_t>{2, 3, 4, 5};
     }
     return {7};  // the first bet, whose reply adds the credit
 }
@@ -209,6 +217,8 @@ public:
         const std::vector<std::function<void()>> steps{
             [&] { player.step(Player::kSettle); },
             [&] { submitLogin(); },
+            [&] { refreshCaptcha(); },
+            [&] { answerCaptcha(); },
             [&] { confirmAnnouncement(); },
             [&] { setNickname(); },
             [&] {
@@ -278,6 +288,9 @@ public:
             const std::string screen = player.currentScreen();
             if (screen == "screen_login") {
                 submitLogin();
+            } else if (screen == "screen_captcha") {
+                // With no picture to read the player asks for one.
+                RG_Root::MVC->modelGuest.imageCaptcha().empty() ? refreshCaptcha() : answerCaptcha();
             } else if (screen == "screen_announcement") {
                 confirmAnnouncement();
             } else if (screen == "screen_nickname") {
@@ -339,6 +352,31 @@ public:
 private:
     void submitLogin() {
         player.submitLogin(kId, kPassword);
+        player.step(Player::kSettle);
+    }
+
+    void refreshCaptcha() {
+        if (player.currentScreen() == "screen_captcha") {
+            player.tap("PERBARUI");
+            player.step(Player::kSettle);
+        }
+    }
+
+    /// Types what the captcha's picture shows: the server's answer when the picture is the
+    /// one the server drew for it, else the digits of an older picture, which are wrong.
+    void answerCaptcha() {
+        if (player.currentScreen() != "screen_captcha") {
+            return;
+        }
+        std::string reading = player.server.captchaAnswer().value_or("0000");
+        if (RG_Root::MVC->modelGuest.imageCaptcha() !=
+            platform::base64Encode(practice::captchaPng(reading))) {
+            for (char& digit : reading) {
+                digit = static_cast<char>('0' + (digit - '0' + 1) % 10);
+            }
+        }
+        player.fill("inputCaptcha", reading);
+        player.tap("OK");
         player.step(Player::kSettle);
     }
 
@@ -482,9 +520,7 @@ std::vector<RoadRun> roadRuns() {
     std::vector<RoadRun> runs;
     for (const Build& build : kBuilds) {
         for (const ServerRoad& road : kRoads) {
-            if (!road.mobileOnly || build.mobile) {
-                runs.emplace_back(build, road);
-            }
+            runs.emplace_back(build, road);
         }
     }
     return runs;
@@ -541,7 +577,7 @@ TEST_P(FailedRoadRequest, LeavesThePlayerAPlayableTableWithTheServersCredit) {
 std::vector<RoadCell> roadMatrix() {
     std::vector<RoadCell> cells;
     for (const auto& [build, road] : roadRuns()) {
-        for (const std::size_t index : roadRequestsToFail(road)) {
+        for (const std::size_t index : roadRequestsToFail(build, road)) {
             for (const FaultKind& fault : kFaults) {
                 if (fault.how != Failure::ErrorCode || !isGet(roadRequests(build, road)[index])) {
                     cells.emplace_back(build, road, index, fault);

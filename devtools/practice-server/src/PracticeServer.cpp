@@ -1186,6 +1186,10 @@ void PracticeServer::forceCaptcha(std::string answer) {
     state_->captcha = std::move(answer);
 }
 
+std::optional<std::string> PracticeServer::captchaAnswer() const {
+    return state_->captcha;
+}
+
 void PracticeServer::sendNext(Road road, int64_t amount) {
     state_->nextRoads[road].push_back(amount);
 }

@@ -111,6 +111,10 @@ public:
     /// From the next login on, logins must carry this captcha answer until one does.
     void forceCaptcha(std::string answer);
 
+    /// The digits that the picture of the captcha now demanded shows, as a player reads them,
+    /// or nothing while logins go through without one.
+    std::optional<std::string> captchaAnswer() const;
+
     /// The next call that can take the road takes it: the next bet reply, or the next credit
     /// query, carries `amount` of added credit (or used promotion credit); the next bet is
     /// refused for a discrepancy or with a stale token. `amount` is ignored where it means nothing.
