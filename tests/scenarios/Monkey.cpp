@@ -17,6 +17,7 @@
 #include "components/DX_ViewLogin.h"
 #include "components/DX_ViewMenubar.h"
 #include "components/DX_ViewTableList.h"
+#include "components/DX_ViewUpdate.h"
 #include "core/DX_CoreMobile.h"
 #include "core/DX_MVC.h"
 #include "elements/DX_MenubarMenu.h"
@@ -712,6 +713,16 @@ bool Monkey::patientMove(bool plays) {
             return false;
         }
         chooseTable();
+    } else if (screen == "screen_update") {
+        // Mostly later; now and then the update, which on a phone opens the browser and quits
+        // the client, so that the next start meets the properties file afresh.
+        std::vector<DX_ViewUpdate*> views = shownOfType<DX_ViewUpdate>(client->stage());
+        if (!views.empty()) {
+            const bool now = chance(0.2);
+            note(now ? "patient: Update Now" : "patient: Later");
+            tapObject(now ? views.front()->buttonUpdate() : views.front()->buttonLater());
+        }
+        step(1500);
     } else if (screen == "screen_chose_table") {
         // Either table will do; the first one that is there.
         for (DX_ViewChoseTable* choice : shownOfType<DX_ViewChoseTable>(client->stage())) {

@@ -34,6 +34,8 @@ const DX_StringCipher& stringCipher() {
 constexpr const char* kKeyA = VARNO_PRACTICE_KEY_A;
 constexpr const char* kNamespace = VARNO_PRACTICE_SERVICE_NAMESPACE;
 constexpr const char* kClientVersion = VARNO_PRACTICE_CLIENT_VERSION;
+// The version that the server offers by itself, now and then: newer than any client's.
+constexpr const char* kNewerVersion = "99.0.0";
 constexpr int64_t kStartingCredit = 100000;
 constexpr size_t kMaxTables = 2;
 constexpr size_t kHistoryLength = 30;
@@ -325,6 +327,10 @@ struct PracticeServer::State {
                 return 1.0 / 25;
             case Road::Captcha:
                 return 1.0 / 6;
+            case Road::UpdateOffered:
+                return 1.0 / 8;
+            case Road::TableCredit:
+                return 1.0 / 3;
             case Road::IdleSessionEnded:
                 break;
         }
@@ -439,12 +445,29 @@ struct PracticeServer::State {
         } else if (account.password != typed) {
             return errorEntries(wire::map({}), code::kWrongPassword, "ID pemain atau sandi salah.");
         }
+        putTableCredit(account);
         if (!account.token.empty())
             sessions.erase(account.token);
         account.token = newToken(32);
         account.lastCallMs = now();
         sessions[account.token] = account.id;
         return loginPayload(account);
+    }
+
+    // Now and then a seat held over from the last session has had credit put on it, as a
+    // cashier would, before the login that resumes it. It comes from outside the account, as
+    // `setTableCredit` puts it, so the account's credit stays what the client is told.
+    void putTableCredit(Account& account) {
+        const auto bare = std::find_if(account.seats.begin(), account.seats.end(),
+                                       [](const Seat& s) { return s.tableCredit == 0; });
+        int64_t units = 0;
+        if (bare != account.seats.end() && drawsRoad(Road::TableCredit, &units))
+            bare->tableCredit = units > 0 ? units : 10 * drawn(1, 20);
+        for (const Seat& s : account.seats)
+            if (s.tableCredit != 0) {
+                took(Road::TableCredit);
+                return;
+            }
     }
 
     Node resumeRecord(const Account& account, const Seat& seat) {
@@ -1127,19 +1150,28 @@ struct PracticeServer::State {
                                                            "/jwlegacy/qln/JWQuellan77LegacyProperties.txt",
                                                            "/share/one/version.txt",
                                                            "/share/two/version.txt"};
-            // An offered version is checked against the client's; the client's own is not.
-            const bool offers = !options.offeredVersion.empty();
+            // An offered version is checked against the client's; the client's own is not. Now
+            // and then the server offers a newer one by itself, never forced, so that a player
+            // who answers "Later" still goes on to the login.
             const std::string digest =
                 platform::sha256Hex(options.wrongInstallerDigest ? installer + "\n" : installer);
             for (const char* p : kPropertiesPaths)
-                if (path == p)
+                if (path == p) {
+                    roadTaken.reset();
+                    const bool offers = !options.offeredVersion.empty() || takeRoad(Road::UpdateOffered);
+                    std::string version = kClientVersion;
+                    if (!options.offeredVersion.empty())
+                        version = options.offeredVersion;
+                    else if (offers)
+                        version = kNewerVersion;
+                    if (options.onServed)
+                        options.onServed({p, 0, {}, {}, roadTaken});
                     return {200, "text/plain; charset=utf-8",
-                            properties::encipher(properties::practiceXml(options.port,
-                                                                         offers ? options.offeredVersion
-                                                                                : std::string(kClientVersion),
-                                                                         offers, kInstallerPaths, digest),
+                            properties::encipher(properties::practiceXml(options.port, version, offers,
+                                                                         kInstallerPaths, digest),
                                                  kKeyA)
                                 .value_or("")};
+                }
             if (path == kInstallerPaths[0] && options.firstInstallerUrlFails)
                 return {503, "text/plain; charset=utf-8", "This mirror is not available.\n"};
             if (std::find(kInstallerPaths.begin(), kInstallerPaths.end(), path) != kInstallerPaths.end())
@@ -1227,6 +1259,10 @@ const char* roadName(Road road) {
             return "idle-session";
         case Road::Captcha:
             return "captcha";
+        case Road::UpdateOffered:
+            return "update-offered";
+        case Road::TableCredit:
+            return "table-credit";
     }
     return "?";
 }

@@ -37,14 +37,16 @@ enum class Road {
     RefusedTableType,    ///< A table type refused with -24.
     IdleSessionEnded,    ///< A call after the session ran out of idle time.
     Captcha,             ///< A login demanded a captcha.
+    UpdateOffered,       ///< The properties file offered a newer version.
+    TableCredit,         ///< A login resumed a table that holds table credit.
 };
-inline constexpr size_t kRoadCount = 9;
+inline constexpr size_t kRoadCount = 11;
 /// The road's name, as the log and reports print it and `--send` takes it.
 const char* roadName(Road road);
 
-/// What one SOAP call did, for a log of the calls served.
+/// What one SOAP call, or one fetch of the properties file, did, for a log of the calls served.
 struct Served {
-    std::string method;
+    std::string method;             ///< The SOAP method, or the path of the properties file.
     int errorCode = 0;              ///< The reply's error code; 0 when it carries none.
     std::string userId;             ///< The player the call was for; empty when no session was found.
     std::optional<int64_t> credit;  ///< That player's credit once the call is done.
@@ -73,7 +75,9 @@ struct Options {
     std::string offeredVersion = {};
     /// Now and then, as a live server does by itself, a bet reply adds credit or uses promotion
     /// credit, a bet is refused for a credit discrepancy, with a stale round token or with code
-    /// 4 or 10, and a table type is refused with -24. Drawn from the seed, apart from the deal.
+    /// 4 or 10, a table type is refused with -24, the properties file offers a newer version and
+    /// a seat held over to the next login carries table credit. Drawn from the seed, apart from
+    /// the deal.
     bool nowAndThen = false;
     /// Every login must carry the answer of a captcha drawn for it.
     bool captcha = false;
@@ -117,7 +121,9 @@ public:
 
     /// The next call that can take the road takes it: the next bet reply, or the next credit
     /// query, carries `amount` of added credit (or used promotion credit); the next bet is
-    /// refused for a discrepancy or with a stale token. `amount` is ignored where it means nothing.
+    /// refused for a discrepancy or with a stale token; the next properties file offers a newer
+    /// version; the next login that resumes a table puts `amount` of table credit on it.
+    /// `amount` is ignored where it means nothing.
     void sendNext(Road road, int64_t amount = 0);
 
     /// Puts `units` of table credit on the seat that `userId` holds at `tableId`, as a cashier

@@ -68,6 +68,33 @@ TEST(PropertiesFile, OffersTheVersionItIsGiven) {
     EXPECT_STREQ(doc.document_element().child_value("checkUpdate"), "true");
 }
 
+TEST(PropertiesFile, OffersANewerVersionOnceWhenSentAndReportsTheFetch) {
+    std::vector<Served> served;
+    PracticeServer server({.seed = 3, .port = 18500, .clock = {}, .onServed = [&](const Served& s) {
+                               served.push_back(s);
+                           }});
+    server.sendNext(Road::UpdateOffered);
+    // The offer once, then the client's own version, which is not checked.
+    for (const char* checkUpdate : {"true", "false"}) {
+        const auto xml = properties::decipher(
+            server.handle({"GET", "/jwlegacy/qln/JWQuellan77LegacyProperties.txt", "", "", ""}).body,
+            "cHJhY3RpY2Uga2V5IG9ubHkgMjAyNg");
+        ASSERT_TRUE(xml);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(xml->c_str()));
+        EXPECT_STREQ(doc.document_element().child_value("checkUpdate"), checkUpdate);
+        if (checkUpdate == std::string("true")) {
+            EXPECT_STREQ(doc.document_element().child_value("versionNumber"), "99.0.0");
+        }
+        EXPECT_STREQ(doc.document_element().child_value("forceUpdate"), "false");
+    }
+    ASSERT_EQ(served.size(), 2u);
+    EXPECT_EQ(served[0].method, "/jwlegacy/qln/JWQuellan77LegacyProperties.txt");
+    EXPECT_EQ(served[0].road, Road::UpdateOffered);
+    EXPECT_FALSE(served[1].road);
+    EXPECT_EQ(server.sent(Road::UpdateOffered), 1u);
+}
+
 TEST(PropertiesFile, CanOfferAFailingFirstMirrorAndADigestThatDoesNotMatch) {
     PracticeServer server({.seed = 3,
                            .port = 18500,

@@ -533,6 +533,25 @@ TEST_F(PracticeServerTest, AResumedTableCarriesItsTableCreditWhichBetsMustReport
     EXPECT_EQ(player.bet(seat, 10).code(), 0);
 }
 
+TEST_F(PracticeServerTest, TableCreditSentOnItsOwnComesFromOutsideTheAccountAtTheLoginThatResumes) {
+    server.sendNext(Road::TableCredit, 70);
+    ASSERT_EQ(player.login("pemain14", "rahasia").code(), 0) << "a login with no table held";
+    EXPECT_EQ(server.sent(Road::TableCredit), 0u);
+    const int table = tablesOfType("2").first.at(0);
+    auto seat = sit(table);
+    ASSERT_EQ(player.bet(seat, 10).code(), 0);
+    const int64_t credit = *server.balance("pemain14");
+    auto resumed = player.login("pemain14", "rahasia");
+    auto record = entriesOf(resumed.doc, resumed.byKey.at("resumeTables").child("map"));
+    EXPECT_EQ(record.number("tableCredit"), 70);
+    EXPECT_EQ(resumed.number("gameCredit"), credit) << "the account pays nothing for it";
+    EXPECT_EQ(server.sent(Road::TableCredit), 1u);
+    ASSERT_TRUE(served.back().road);
+    EXPECT_EQ(*served.back().road, Road::TableCredit);
+    seat.tableCredit = 70;
+    EXPECT_EQ(player.bet(seat, 10).code(), 0);
+}
+
 TEST(PracticeServerCaptcha, WithACaptchaDemandedEveryLoginAnswersAFreshOne) {
     PracticeServer strict({.seed = 5, .port = 8477, .clock = [] { return kNow; }, .captcha = true});
     PracticeClient guest(strict);
