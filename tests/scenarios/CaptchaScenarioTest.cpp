@@ -19,17 +19,9 @@
 namespace scenario {
 namespace {
 
-RG_BuildSettings desktopBuild() {
-    RG_BuildSettings settings = practiceBuild();
-    settings.isMobile = false;
-    settings.siteName = "quellan";
-    settings.desktopUpdateUrl1 = "http://127.0.0.1:8477/share/one/version.txt?dl=1";
-    settings.desktopUpdateUrl2 = "http://127.0.0.1:8477/share/two/version.txt";
-    return settings;
-}
-
 struct Captcha {
-    Captcha() : player({}, desktopBuild(), [](practice::Options& options) { options.captcha = true; }) {
+    Captcha()
+        : player({}, desktopPracticeBuild(), [](practice::Options& options) { options.captcha = true; }) {
         player.step(Player::kSettle);
     }
 

@@ -76,6 +76,15 @@ RG_BuildSettings practiceBuild() {
     return settings;
 }
 
+RG_BuildSettings desktopPracticeBuild() {
+    RG_BuildSettings settings = practiceBuild();
+    settings.isMobile = false;
+    settings.siteName = "quellan";
+    settings.desktopUpdateUrl1 = "http://127.0.0.1:8477/share/one/version.txt?dl=1";
+    settings.desktopUpdateUrl2 = "http://127.0.0.1:8477/share/two/version.txt";
+    return settings;
+}
+
 std::vector<std::string> Screen::texts() const {
     std::vector<std::string> out;
     visit(client_.stage(), [&](const platform::DisplayObject& object) {

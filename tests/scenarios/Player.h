@@ -45,6 +45,8 @@ private:
 
 /// The practice build's settings, which the practice server is built with too.
 RG_BuildSettings practiceBuild();
+/// The same for the desktop build of the other site, with its two update addresses.
+RG_BuildSettings desktopPracticeBuild();
 
 /// The whole client, with its real application root and the practice build's settings, talking to the
 /// practice server through the in-process double.

@@ -20,20 +20,11 @@ constexpr std::int64_t kFrame = 20;
 // Time enough for the quarter of a megabyte in slices of 16 KiB every 50 ms, twice.
 constexpr std::int64_t kDownloadAtMost = 4000;
 
-RG_BuildSettings desktopBuild() {
-    RG_BuildSettings settings = practiceBuild();
-    settings.isMobile = false;
-    settings.siteName = "quellan";
-    settings.desktopUpdateUrl1 = "http://127.0.0.1:8477/share/one/version.txt?dl=1";
-    settings.desktopUpdateUrl2 = "http://127.0.0.1:8477/share/two/version.txt";
-    return settings;
-}
-
 /// A desktop client whose server offers version 9.9.9, past "Update Now", with every
 /// progress text that the update view showed on the way.
 struct Updating {
     explicit Updating(bool wrongDigest)
-        : player({}, desktopBuild(), [wrongDigest](practice::Options& options) {
+        : player({}, desktopPracticeBuild(), [wrongDigest](practice::Options& options) {
               options.offeredVersion = "9.9.9";
               options.firstInstallerUrlFails = true;
               options.wrongInstallerDigest = wrongDigest;
