@@ -442,6 +442,21 @@ INSTANTIATE_TEST_SUITE_P(EachBuild, PlayThrough, testing::ValuesIn(kBuilds),
                              return std::string(info.param.name);
                          });
 
+/// What every failed request must leave behind: a playable table that shows the server's
+/// credit before and after a round, and no bet sent without a tap or twice.
+void expectPlayableTableWithTheServersCredit(FaultyPlayThrough& run) {
+    run.reachPlayableTable();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    EXPECT_EQ(run.player.creditShown(), run.player.serverBalance());
+    run.finishRound();
+    EXPECT_EQ(run.player.screen.notice(), "");
+    EXPECT_TRUE(run.player.screen.isEnabled("BET"));
+    EXPECT_EQ(run.player.creditShown(), run.player.serverBalance());
+    EXPECT_LE(run.player.http.count("userPlaceBet"), static_cast<std::size_t>(run.betTaps))
+        << "a bet was sent again without a tap";
+    EXPECT_EQ(run.served("userPlaceBet", -22), 0u) << "a bet the server had taken came again";
+}
+
 using Cell = std::tuple<Build, std::size_t, FaultKind>;
 class FailedRequest : public testing::TestWithParam<Cell> {};
 
@@ -468,18 +483,11 @@ TEST_P(FailedRequest, IsExplainedAndThePlayerGetsBackToAPlayableTable) {
     }
     EXPECT_EQ(followUp, expected.followUp);
 
-    run.reachPlayableTable();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(run.player.creditShown(), run.player.serverBalance());
-
-    run.finishRound();
-    EXPECT_EQ(run.player.screen.notice(), "");
-    EXPECT_TRUE(run.player.screen.isEnabled("BET"));
-    EXPECT_EQ(run.player.creditShown(), run.player.serverBalance());
+    expectPlayableTableWithTheServersCredit(run);
+    if (HasFatalFailure()) {
+        return;
+    }
     EXPECT_EQ(run.player.http.inFlight(), 0u);
-    EXPECT_LE(run.player.http.count("userPlaceBet"), static_cast<std::size_t>(run.betTaps))
-        << "a bet was sent again without a tap";
-    EXPECT_EQ(run.served("userPlaceBet", -22), 0u) << "a bet the server had taken came again";
     for (const char* selection : {"userSelectTable1", "userSelectTable2"}) {
         EXPECT_EQ(run.served(selection, -23), 0u) << "a table held by the player was not offered at login";
     }
@@ -550,8 +558,7 @@ INSTANTIATE_TEST_SUITE_P(EachBuild, RoadPlayThrough, testing::ValuesIn(roadRuns(
 using RoadCell = std::tuple<Build, ServerRoad, std::size_t, FaultKind>;
 class FailedRoadRequest : public testing::TestWithParam<RoadCell> {};
 
-// The invariants of the matrix, on the requests that a road of the server's own brings: the
-// player gets back to a playable table, sees the server's credit, and no bet is sent twice.
+// The invariants of the matrix, on the requests that a road of the server's own brings.
 TEST_P(FailedRoadRequest, LeavesThePlayerAPlayableTableWithTheServersCredit) {
     const auto [build, road, index, fault] = GetParam();
     const std::string request = roadRequests(build, road)[index];
@@ -562,16 +569,7 @@ TEST_P(FailedRoadRequest, LeavesThePlayerAPlayableTableWithTheServersCredit) {
     ASSERT_EQ(run.player.http.requests()[index].name, request);
 
     run.settle();
-    run.reachPlayableTable();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(run.player.creditShown(), run.player.serverBalance());
-    run.finishRound();
-    EXPECT_EQ(run.player.screen.notice(), "");
-    EXPECT_TRUE(run.player.screen.isEnabled("BET"));
-    EXPECT_EQ(run.player.creditShown(), run.player.serverBalance());
-    EXPECT_LE(run.player.http.count("userPlaceBet"), static_cast<std::size_t>(run.betTaps))
-        << "a bet was sent again without a tap";
-    EXPECT_EQ(run.served("userPlaceBet", -22), 0u) << "a bet the server had taken came again";
+    expectPlayableTableWithTheServersCredit(run);
 }
 
 std::vector<RoadCell> roadMatrix() {
