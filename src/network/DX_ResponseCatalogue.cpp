@@ -67,29 +67,31 @@ std::string ownText(platform::XmlReader& reader) {
 }
 
 /// What an `entry` holds in the maps that are read at any depth, each part from the first
-/// child of its name; a part that is missing reads as empty.
+/// child of its name; a part that is missing reads as empty. Kept small: a hostile payload
+/// may hold millions of entries.
 struct EntryParts {
-    std::string id;                  ///< The text of the `int` child.
-    std::string text;                ///< The text of the `string` child.
+    std::int32_t id = 0;             ///< Of the `int` child.
+    std::string text;                ///< Of the `string` child.
     std::vector<std::int32_t> list;  ///< The `int` children of the `list` child.
     bool fullColour = false;         ///< The `awt-color` child has elements.
-    std::int32_t alpha = 0, red = 0, green = 0, blue = 0;
-    std::string reference;  ///< The `awt-color` child's attribute.
+    std::uint32_t colour = 0;        ///< The full colour, as ARGB.
+    std::size_t reference = 1;       ///< The position that an empty colour refers back to.
 };
 
-/// Reads the element just started to its end, taking every `entry` below it, at any depth and
-/// in document order, into `entries`. `part(name)` comes at each child element's start tag
-/// and reads it to its end where it is a part of its own, giving true; other children are
-/// read for the entries inside them.
+/// Collects every `entry` below an element, at any depth and in document order, with its parts.
 class EntryCollector {
 public:
     EntryCollector(platform::XmlReader& reader, std::vector<EntryParts>& entries)
         : reader_(reader), entries_(entries) {}
 
+    /// Reads the element just started to its end, its own text onto `text` when given.
     void below(std::string* text = nullptr) {
         below(text, [](std::string_view) { return false; });
     }
 
+    /// As `below`, with `part(name)` at each child element's start tag, which reads the child
+    /// to its end where it is a part of its own, giving true; the other children are read for
+    /// the entries inside them.
     template <class Part>
     void below(std::string* text, Part&& part) {
         readChildren(reader_, text, [&](std::string_view name, std::size_t) {
@@ -117,7 +119,7 @@ private:
                 id = true;
                 std::string own;
                 below(&own);
-                entries_[at].id = std::move(own);
+                entries_[at].id = DX_Wire::toInt(own);
             } else if (name == "string" && !text) {
                 text = true;
                 std::string own;
@@ -138,7 +140,7 @@ private:
                 entries_[at].list = std::move(items);
             } else if (name == "awt-color" && !colour) {
                 colour = true;
-                entries_[at].reference = reader_.attribute("reference");
+                entries_[at].reference = referencedPosition(reader_.attribute("reference"));
                 readColour(at);
             } else {
                 return false;
@@ -165,12 +167,8 @@ private:
             }
             return false;
         });
-        EntryParts& parts = entries_[at];
-        parts.fullColour = full;
-        parts.alpha = values[0];
-        parts.red = values[1];
-        parts.green = values[2];
-        parts.blue = values[3];
+        entries_[at].fullColour = full;
+        entries_[at].colour = DX_Response::convertARGBtoUINT(values[0], values[1], values[2], values[3]);
     }
 
     platform::XmlReader& reader_;
@@ -264,15 +262,12 @@ void takeColours(const std::vector<EntryParts>& entries, Catalogue& catalogue) {
     std::size_t position = 0;
     for (const EntryParts& entry : entries) {
         ++position;
-        const std::int32_t id = DX_Wire::toInt(entry.id);
         if (entry.fullColour) {
-            const std::uint32_t argb =
-                DX_Response::convertARGBtoUINT(entry.alpha, entry.red, entry.green, entry.blue);
-            catalogue.colours[id] = argb;
-            byPosition[position] = argb;
+            catalogue.colours[entry.id] = entry.colour;
+            byPosition[position] = entry.colour;
         } else {
-            auto found = byPosition.find(referencedPosition(entry.reference));
-            catalogue.colours[id] = found == byPosition.end() ? 0 : found->second;
+            auto found = byPosition.find(entry.reference);
+            catalogue.colours[entry.id] = found == byPosition.end() ? 0 : found->second;
         }
     }
 }
@@ -312,14 +307,13 @@ void readValue(platform::XmlReader& reader, std::string_view key, std::string_vi
         takeColours(entries, catalogue);
     }
     for (EntryParts& entry : entries) {
-        const std::int32_t id = DX_Wire::toInt(entry.id);
         if (key == "tableNamesByTypeIDs") {
-            catalogue.ids.push_back(id);
-            catalogue.names[id] = std::move(entry.text);
+            catalogue.ids.push_back(entry.id);
+            catalogue.names[entry.id] = std::move(entry.text);
         } else if (key == "greenBonusesByTableIDs") {
-            catalogue.greenBonuses[id] = std::move(entry.list);
+            catalogue.greenBonuses[entry.id] = std::move(entry.list);
         } else if (key == "dataPlayers") {
-            catalogue.players[id] = std::move(entry.text);
+            catalogue.players[entry.id] = std::move(entry.text);
         }
     }
 }
@@ -334,13 +328,21 @@ std::optional<Catalogue> readCatalogue(std::string_view payload) {
                 return;
             }
             std::string key;
+            bool valued = false;
             readChildren(reader, nullptr, [&](std::string_view, std::size_t position) {
                 if (position == 0) {
                     key = ownText(reader);
                 } else if (position == 1) {
+                    valued = true;
                     readValue(reader, key, payload, catalogue);
                 }
             });
+            // A missing value reads as empty: an error entry without one still sets its field.
+            if (!valued && key == "errorCode") {
+                catalogue.error.errorCode(0);
+            } else if (!valued && key == "errorMessage") {
+                catalogue.error.errorMessage({});
+            }
         });
     }
     // Past the root only what the reader allows may follow; it reports a refusal at the end.

@@ -194,7 +194,7 @@ TEST_F(Catalogue, DecodingCostsLittleMoreThanInflatingAndParsing) {
                    static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(baseline).count()));
     RecordProperty("decodingMicroseconds",
                    static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(decoding).count()));
-    // Optimised, the rows cost about two thirds of the parse on top of it; the address
+    // Optimised, the rows are read as the markup streams past, without a tree; the address
     // sanitizer's allocator makes every small string dear, so the bound is wider there.
 #ifdef __SANITIZE_ADDRESS__
     constexpr int factor = 12;

@@ -380,13 +380,20 @@ XmlReader::Token XmlReader::startTag() {
 }
 
 XmlReader::Token XmlReader::endTag() {
+    // The name must be the open element's, and end there: compared in place, without reading
+    // the name on its own first.
     const char* nameStart = at_ + 2;
-    const char* at = skipName(nameStart, end_);
-    const std::string_view name(nameStart, static_cast<std::size_t>(at - nameStart));
-    if (open_.empty() || open_.back().name != name) {
-        return fail("end tag \"" + std::string(name) + "\" matches no start tag");
+    const std::string_view name = open_.empty() ? std::string_view() : open_.back().name;
+    const auto length = static_cast<std::size_t>(end_ - nameStart);
+    const bool matches = !open_.empty() && length >= name.size() &&
+                         std::memcmp(nameStart, name.data(), name.size()) == 0 &&
+                         (length == name.size() || !isNamePart(nameStart[name.size()]));
+    if (!matches) {
+        const std::string_view written(nameStart,
+                                       static_cast<std::size_t>(skipName(nameStart, end_) - nameStart));
+        return fail("end tag \"" + std::string(written) + "\" matches no start tag");
     }
-    at = skipBlanks(at, end_);
+    const char* at = skipBlanks(nameStart + name.size(), end_);
     if (at == end_ || *at != '>') {
         return fail("bad end tag");
     }

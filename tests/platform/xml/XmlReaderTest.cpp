@@ -20,6 +20,15 @@ struct Node {
     friend bool operator==(const Node&, const Node&) = default;
 };
 
+// As markup of its own, for a failure's message.
+void PrintTo(const Node& node, std::ostream* out) {
+    *out << '<' << node.name << " a='" << node.a << "'>" << node.text;
+    for (const Node& child : node.children) {
+        PrintTo(child, out);
+    }
+    *out << "</" << node.name << '>';
+}
+
 Node fromTree(const XmlElement& element) {
     Node node{std::string(element.name()), element.text(), std::string(element.attribute("a")), {}};
     for (const XmlElement& child : element.children()) {
