@@ -210,8 +210,8 @@ XmlReader::Token XmlReader::next() {
     while (at_ < end_) {
         tokenBegin_ = tokenEnd();
         if (*at_ != '<') {
-            if (Token token = characters(); token != Token::Done || !ok()) {
-                return token;
+            if (std::optional<Token> token = characters()) {
+                return *token;
             }
             continue;
         }
@@ -223,8 +223,8 @@ XmlReader::Token XmlReader::next() {
             return endTag();
         }
         if (kind == '!') {
-            if (Token token = markupDeclaration(); token != Token::Done || !ok()) {
-                return token;
+            if (std::optional<Token> token = markupDeclaration()) {
+                return *token;
             }
             continue;
         }
@@ -256,7 +256,7 @@ XmlReader::Token XmlReader::next() {
 
 // Text up to the next tag. White space alone is given only where it is all that an element
 // holds; outside the root it is skipped, and any other text there refuses the document.
-XmlReader::Token XmlReader::characters() {
+std::optional<XmlReader::Token> XmlReader::characters() {
     const char* start = at_;
     bool blank = true;
     while (at_ < end_ && *at_ != '<') {
@@ -266,7 +266,7 @@ XmlReader::Token XmlReader::characters() {
     if (blank) {
         const bool closesNext = end_ - at_ >= 2 && at_[1] == '/';
         if (open_.empty() || !closesNext || open_.back().hasChild) {
-            return Token::Done;
+            return std::nullopt;
         }
     } else if (open_.empty()) {
         return fail("text outside the root element");
@@ -282,7 +282,7 @@ XmlReader::Token XmlReader::characters() {
     return Token::Text;
 }
 
-XmlReader::Token XmlReader::markupDeclaration() {
+std::optional<XmlReader::Token> XmlReader::markupDeclaration() {
     const std::string_view rest(at_, static_cast<std::size_t>(end_ - at_));
     if (rest.starts_with("<!--")) {
         const std::size_t close = rest.find("-->", 4);
@@ -290,7 +290,7 @@ XmlReader::Token XmlReader::markupDeclaration() {
             return fail("comment without its end");
         }
         at_ += close + 3;
-        return Token::Done;
+        return std::nullopt;
     }
     if (rest.starts_with("<![CDATA[")) {
         const std::size_t close = rest.find("]]>", 9);

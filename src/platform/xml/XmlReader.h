@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +60,10 @@ private:
     Token fail(std::string why);
     Token startTag();
     Token endTag();
-    Token markupDeclaration();
-    Token characters();
+    // These two give nothing where they read something that is no token: blank text between
+    // tags, a comment.
+    std::optional<Token> markupDeclaration();
+    std::optional<Token> characters();
     void noteChild();
 
     const char* begin_;
