@@ -1,6 +1,7 @@
 // The table catalogue: the table types, and the tables of one type with their colours,
 // green bonuses, seated players and recent hands.
 
+#include <cstdint>
 #include <map>
 
 #include "core/DX_MVC.h"
@@ -67,22 +68,36 @@ std::string ownText(platform::XmlReader& reader) {
 }
 
 /// What an `entry` holds in the maps that are read at any depth, each part from the first
-/// child of its name; a part that is missing reads as empty. Kept small: a hostile payload
-/// may hold millions of entries.
+/// child of its name; a part that is missing reads as empty. Kept small, with its text and
+/// list aside where it has them: a hostile payload may hold millions of entries.
 struct EntryParts {
-    std::int32_t id = 0;             ///< Of the `int` child.
-    std::string text;                ///< Of the `string` child.
-    std::vector<std::int32_t> list;  ///< The `int` children of the `list` child.
-    bool fullColour = false;         ///< The `awt-color` child has elements.
-    std::uint32_t colour = 0;        ///< The full colour, as ARGB.
-    std::size_t reference = 1;       ///< The position that an empty colour refers back to.
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+    std::int32_t id = 0;          ///< Of the `int` child.
+    std::uint32_t colour = 0;     ///< The full colour, as ARGB.
+    std::uint32_t reference = 1;  ///< The position that an empty colour refers back to.
+    bool fullColour = false;      ///< The `awt-color` child has elements.
+    std::uint32_t text = kNone;   ///< In `Entries::texts`: of the `string` child.
+    std::uint32_t list = kNone;   ///< In `Entries::lists`: the `int` children of the `list` child.
+};
+
+/// The entries below an element, in document order.
+struct Entries {
+    std::vector<EntryParts> parts;
+    std::vector<std::string> texts;
+    std::vector<std::vector<std::int32_t>> lists;
+
+    std::string text(const EntryParts& entry) {
+        return entry.text == EntryParts::kNone ? std::string() : std::move(texts[entry.text]);
+    }
+    std::vector<std::int32_t> list(const EntryParts& entry) {
+        return entry.list == EntryParts::kNone ? std::vector<std::int32_t>() : std::move(lists[entry.list]);
+    }
 };
 
 /// Collects every `entry` below an element, at any depth and in document order, with its parts.
 class EntryCollector {
 public:
-    EntryCollector(platform::XmlReader& reader, std::vector<EntryParts>& entries)
-        : reader_(reader), entries_(entries) {}
+    EntryCollector(platform::XmlReader& reader, Entries& entries) : reader_(reader), entries_(entries) {}
 
     /// Reads the element just started to its end, its own text onto `text` when given.
     void below(std::string* text = nullptr) {
@@ -109,8 +124,8 @@ public:
 private:
     // Numbered as it begins, so that an entry inside another comes after it.
     void entry() {
-        const std::size_t at = entries_.size();
-        entries_.emplace_back();
+        const std::size_t at = entries_.parts.size();
+        entries_.parts.emplace_back();
         bool id = false, text = false, list = false, colour = false;
         // Entries inside a part are numbered while it is read, which may move `entries_`: a
         // part is read aside and then stored.
@@ -119,12 +134,13 @@ private:
                 id = true;
                 std::string own;
                 below(&own);
-                entries_[at].id = DX_Wire::toInt(own);
+                entries_.parts[at].id = DX_Wire::toInt(own);
             } else if (name == "string" && !text) {
                 text = true;
                 std::string own;
                 below(&own);
-                entries_[at].text = std::move(own);
+                entries_.parts[at].text = static_cast<std::uint32_t>(entries_.texts.size());
+                entries_.texts.push_back(std::move(own));
             } else if (name == "list" && !list) {
                 list = true;
                 std::vector<std::int32_t> items;
@@ -137,10 +153,12 @@ private:
                     items.push_back(DX_Wire::toInt(number));
                     return true;
                 });
-                entries_[at].list = std::move(items);
+                entries_.parts[at].list = static_cast<std::uint32_t>(entries_.lists.size());
+                entries_.lists.push_back(std::move(items));
             } else if (name == "awt-color" && !colour) {
                 colour = true;
-                entries_[at].reference = referencedPosition(reader_.attribute("reference"));
+                entries_.parts[at].reference =
+                    static_cast<std::uint32_t>(referencedPosition(reader_.attribute("reference")));
                 readColour(at);
             } else {
                 return false;
@@ -167,12 +185,13 @@ private:
             }
             return false;
         });
-        entries_[at].fullColour = full;
-        entries_[at].colour = DX_Response::convertARGBtoUINT(values[0], values[1], values[2], values[3]);
+        entries_.parts[at].fullColour = full;
+        entries_.parts[at].colour =
+            DX_Response::convertARGBtoUINT(values[0], values[1], values[2], values[3]);
     }
 
     platform::XmlReader& reader_;
-    std::vector<EntryParts>& entries_;
+    Entries& entries_;
 };
 
 /// The cards of a history row's cards element, just started: each child with a `face` or a
@@ -257,10 +276,10 @@ void readHistories(platform::XmlReader& reader, Catalogue& catalogue) {
 
 /// The colours of "colorByTableId": positions count the entries from 1, and a colour given
 /// once is referred back to.
-void takeColours(const std::vector<EntryParts>& entries, Catalogue& catalogue) {
+void takeColours(const Entries& entries, Catalogue& catalogue) {
     std::map<std::size_t, std::uint32_t> byPosition;
     std::size_t position = 0;
-    for (const EntryParts& entry : entries) {
+    for (const EntryParts& entry : entries.parts) {
         ++position;
         if (entry.fullColour) {
             catalogue.colours[entry.id] = entry.colour;
@@ -301,19 +320,19 @@ void readValue(platform::XmlReader& reader, std::string_view key, std::string_vi
     if (!known) {
         return;
     }
-    std::vector<EntryParts> entries;
+    Entries entries;
     EntryCollector(reader, entries).below();
     if (key == "colorByTableId") {
         takeColours(entries, catalogue);
     }
-    for (EntryParts& entry : entries) {
+    for (const EntryParts& entry : entries.parts) {
         if (key == "tableNamesByTypeIDs") {
             catalogue.ids.push_back(entry.id);
-            catalogue.names[entry.id] = std::move(entry.text);
+            catalogue.names[entry.id] = entries.text(entry);
         } else if (key == "greenBonusesByTableIDs") {
-            catalogue.greenBonuses[entry.id] = std::move(entry.list);
+            catalogue.greenBonuses[entry.id] = entries.list(entry);
         } else if (key == "dataPlayers") {
-            catalogue.players[entry.id] = std::move(entry.text);
+            catalogue.players[entry.id] = entries.text(entry);
         }
     }
 }
