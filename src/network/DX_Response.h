@@ -112,8 +112,6 @@ private:
     void loginParser(const platform::XmlElement& root);
     void resumeTableParser(const platform::XmlElement& root);
     void userOpenTableListParser(const platform::XmlElement& returnElement);
-    /// Steps 5 to 7 of the catalogue reply, over the payload's root.
-    void buildTables(const platform::XmlElement& root);
     DX_Error userSelectTableParser(const platform::XmlElement& returnElement, bool secondTable);
     /// The bet reply's ways back to the login and out of the busy lock, beside its own steps.
     void onCreditDiscrepancy();

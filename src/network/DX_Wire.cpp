@@ -165,6 +165,45 @@ std::vector<DX_CardEntry> cards(const platform::XmlElement& element) {
     return out;
 }
 
+namespace {
+
+using Row = DX_UserAwardHistoryDetails;
+
+// The fields of a history row by the position of their cells: a number or a text. The cards
+// stand at `kHistoryCards` in an element of their own.
+struct HistoryField {
+    std::int32_t Row::*number = nullptr;
+    std::string Row::*text = nullptr;
+};
+const HistoryField kHistoryFields[kHistoryCells] = {
+    {&Row::winningTag},
+    {&Row::sumOfBet},
+    {},
+    {nullptr, &Row::userID},
+    {&Row::numOfBet},
+    {nullptr, &Row::date},
+    {&Row::score},
+    {nullptr, &Row::tableName},
+    {&Row::step},
+    {&Row::handKickers},
+    {&Row::jpBonus},
+    {nullptr, &Row::date2},
+};
+
+}  // namespace
+
+void historyCell(DX_UserAwardHistoryDetails& details, std::size_t position, std::string_view text) {
+    if (position >= kHistoryCells) {
+        return;
+    }
+    const HistoryField& field = kHistoryFields[position];
+    if (field.number != nullptr) {
+        details.*field.number = toInt(text);
+    } else if (field.text != nullptr) {
+        details.*field.text = text;
+    }
+}
+
 /// A history row read by the position of its children; a row without content is the empty
 /// slot.
 DX_UserAwardHistoryDetails historyRow(const platform::XmlElement& row) {
@@ -176,40 +215,41 @@ DX_UserAwardHistoryDetails historyRow(const platform::XmlElement& row) {
         details.winningTag = DX_UserAwardHistoryDetails::EMPTY_ROW;
         return details;
     }
-    auto next = [&cell] {
-        platform::XmlElement current = cell;
+    std::string joined;
+    for (std::size_t position = 0; position < kHistoryCells; ++position) {
+        if (position == kHistoryCards) {
+            details.cards = DX_Wire::cards(cell);
+        } else {
+            historyCell(details, position, cell.text(joined));
+        }
         cell = cell.nextSibling();
-        return current;
-    };
-    details.winningTag = intOf(next());
-    details.sumOfBet = intOf(next());
-    details.cards = DX_Wire::cards(next());
-    details.userID = next().text();
-    details.numOfBet = intOf(next());
-    details.date = next().text();
-    details.score = intOf(next());
-    details.tableName = next().text();
-    details.step = intOf(next());
-    details.handKickers = intOf(next());
-    details.jpBonus = intOf(next());
-    details.date2 = next().text();
+    }
     return details;
 }
 
-std::optional<platform::XmlDocument> decodePayload(std::string_view encoded, std::string* decodedText) {
+std::optional<std::string> inflatePayload(std::string_view encoded) {
     std::optional<std::string> bytes = platform::base64Decode(encoded);
     if (!bytes) {
         return std::nullopt;
     }
-    std::optional<std::string> inflated = platform::zlibInflate(*bytes, kMaxPayloadBytes);
+    return platform::zlibInflate(*bytes, kMaxPayloadBytes);
+}
+
+platform::XmlLimits payloadLimits() {
+    platform::XmlLimits limits;
+    limits.maxBytes = kMaxPayloadBytes;
+    return limits;
+}
+
+std::optional<platform::XmlDocument> decodePayload(std::string_view encoded, std::string* decodedText) {
+    std::optional<std::string> inflated = inflatePayload(encoded);
     if (!inflated) {
         return std::nullopt;
     }
-    platform::XmlLimits limits;
-    limits.maxBytes = kMaxPayloadBytes;
     // The document is built in the inflated text itself, so the trace needs a copy from before.
     std::string traced = decodedText != nullptr ? *inflated : std::string();
-    platform::XmlDocument document = platform::XmlDocument::parseInPlace(std::move(*inflated), limits);
+    platform::XmlDocument document =
+        platform::XmlDocument::parseInPlace(std::move(*inflated), payloadLimits());
     if (!document.ok()) {
         return std::nullopt;
     }

@@ -61,6 +61,11 @@ std::vector<DX_CardEntry> cards(const platform::XmlElement& element);
 /// A history row read by the position of its children; a row without any content is the
 /// empty slot, tagged 99.
 DX_UserAwardHistoryDetails historyRow(const platform::XmlElement& row);
+/// The positions of a history row: the one at `position` takes the text of its cell. The
+/// cards, at `kHistoryCards`, are an element of their own, which this leaves alone.
+void historyCell(DX_UserAwardHistoryDetails& details, std::size_t position, std::string_view text);
+inline constexpr std::size_t kHistoryCards = 2;
+inline constexpr std::size_t kHistoryCells = 12;
 
 /// The row of a key table (rows with a `key` member) whose key is `key`, or null. Replies
 /// are walked in their own order and each entry looks up its row here.
@@ -73,6 +78,12 @@ auto findRow(const Table& table, std::string_view key) -> decltype(&*std::begin(
     }
     return nullptr;
 }
+
+/// The markup of a payload: the text of "return" as strict Base64, inflated within
+/// `kMaxPayloadBytes`. Nothing when either step fails.
+std::optional<std::string> inflatePayload(std::string_view encoded);
+/// The bounds that a payload's markup is read within.
+platform::XmlLimits payloadLimits();
 
 /// Payload decoding: the text of "return", strict Base64, bounded zlib inflate, one XML
 /// document. Nothing when any step fails. `decodedText` receives the inflated text for the

@@ -105,6 +105,58 @@ TEST_F(Catalogue, ATableListedTwiceKeepsItsBonusesAndHistoryEachTime) {
     }
 }
 
+// Entries are taken at any depth in the maps that allow it, in document order, and the markup
+// may be laid out, commented and escaped as any document may.
+TEST_F(Catalogue, ReadsEntriesAtAnyDepthOfALaidOutReply) {
+    mvc->controllerInfo.setLatestTableType("7");
+    request->userSelectTablesType("7", "tok");
+    answer(compressedReply(
+        "<?xml version=\"1.0\"?>\n<hashtable>\n  <!-- tables -->\n  " +
+        entry("tableNamesByTypeIDs", "\n    <map><entry>" + num(2) + "<string>D&amp;a</string><entry>" +
+                                         num(1) +
+                                         "<string><![CDATA[<1>]]></string></entry></entry>"
+                                         "<group><entry> <int> 3 </int> " +
+                                         str("Tiga") + " </entry></group></map>\n  ") +
+        "\n  " +
+        entry("dataHistory", "<map>\n    <entry>" + str("1") + "<list>\n      " + historyRow(20, "a") +
+                                 "\n      <row/>\n    </list></entry>"
+                                 "<group><entry>" +
+                                 str("3") + "<list>" + historyRow(5, "b") + "</list></entry></group></map>") +
+        "\n</hashtable>\n"));
+    const auto& tables = mvc->modelInfo.tables();
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables[0].tableID, 2);
+    EXPECT_EQ(tables[0].tableNames, "D&a");
+    EXPECT_EQ(tables[1].tableID, 1);
+    EXPECT_EQ(tables[1].tableNames, "<1>");
+    EXPECT_EQ(tables[2].tableID, 3);
+    EXPECT_EQ(tables[2].tableNames, "Tiga");
+    // History entries count only directly inside their map.
+    ASSERT_TRUE(tables[1].details);
+    ASSERT_EQ(tables[1].details->size(), 2u);
+    EXPECT_EQ((*tables[1].details)[0].date2, "a");
+    EXPECT_EQ((*tables[1].details)[0].userID, "u1");
+    EXPECT_EQ((*tables[1].details)[0].cards, (std::vector<DX_CardEntry>{{.rank = 14, .face = 1}}));
+    EXPECT_EQ((*tables[1].details)[1].winningTag, 99);
+    EXPECT_FALSE(tables[2].details);
+}
+
+TEST_F(Catalogue, APayloadThatIsNoDocumentChangesNothing) {
+    mvc->controllerInfo.setLatestTableType("7");
+    request->userSelectTablesType("7", "tok");
+    answer(compressedReply(catalogue()));
+    ASSERT_EQ(mvc->modelInfo.tables().size(), 3u);
+    const std::string stored = mvc->modelInfo.tableTypeList().at("7");
+
+    request->userSelectTablesType("7", "tok");
+    std::string broken = catalogue();
+    broken.resize(broken.size() - 1);
+    answer(compressedReply(broken));
+    EXPECT_EQ(mvc->modelInfo.tables().size(), 3u);
+    EXPECT_EQ(mvc->modelInfo.tableTypeList().at("7"), stored);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(Catalogue, ARefusalKeepsTheCatalogue) {
     mvc->controllerInfo.setLatestTableType("7");
     request->userSelectTablesType("7", "tok");
@@ -142,7 +194,7 @@ TEST_F(Catalogue, DecodingCostsLittleMoreThanInflatingAndParsing) {
                    static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(baseline).count()));
     RecordProperty("decodingMicroseconds",
                    static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(decoding).count()));
-    // Optimised, the rows cost about two thirds of the parse on top of it; the address
+    // Optimised, the rows are read as the markup streams past, without a tree; the address
     // sanitizer's allocator makes every small string dear, so the bound is wider there.
 #ifdef __SANITIZE_ADDRESS__
     constexpr int factor = 12;
