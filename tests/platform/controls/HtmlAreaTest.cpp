@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -20,6 +21,25 @@ public:
         return true;
     }
     float lineHeight(float) const override { return 12; }
+};
+
+/// Every character 5.4 points wide, a whole point short of a whole number twice over; each
+/// glyph but the space draws a dot at the pen.
+class FractionalFont final : public Font {
+public:
+    explicit FractionalFont(Texture dot) : dot_(std::move(dot)) {}
+    bool glyph(char32_t c, float, float, bool, bool, Glyph& out) override {
+        out.advance = 5.4f;
+        if (c != U' ') {
+            out.box = {0, 0, 1, 1};
+            out.texture = dot_;
+        }
+        return true;
+    }
+    float lineHeight(float) const override { return 12; }
+
+private:
+    Texture dot_;
 };
 
 std::string nested(const std::string& open, const std::string& close, int depth, const std::string& inside) {
@@ -78,6 +98,28 @@ TEST_F(HtmlAreas, EachLineBreakEndsALineEvenAnEmptyOne) {
     area.loadHtml("a<br><br><br>b");
     EXPECT_GT(three, two + 10);
     EXPECT_NEAR(area.contentHeight() - three, three - two, 0.5);
+}
+
+TEST_F(HtmlAreas, WordsStandAsFarApartAsTheFontsOwnSpace) {
+    registerFont("Fractional",
+                 std::make_shared<FractionalFont>(Texture::fromColor(painter, 1, 1, 0xFFFFFFFF)));
+    area.setFontName("Fractional");
+    area.loadHtml("ab cd ef gh ij");
+    unregisterFont("Fractional");
+    stage.addChild(area);
+    FrameList frame;
+    stage.buildFrame(frame);
+    ASSERT_FALSE(frame.vertices.empty());
+    float first = frame.vertices.front().x;
+    float last = first;
+    for (const Vertex& v : frame.vertices) {
+        first = std::min(first, v.x);
+        last = std::max(last, v.x);
+    }
+    // The last dot's right edge: 13 advances and its own point after the first dot's left edge.
+    // Words measured in whole points rounded up would stand 0.6 points further apart at each
+    // word and each space.
+    EXPECT_NEAR(last - first, 13 * 5.4f + 1, 1.0f);
 }
 
 TEST_F(HtmlAreas, HostilePagesFallBackToPlainTextQuickly) {

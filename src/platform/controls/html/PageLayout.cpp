@@ -109,7 +109,7 @@ public:
                 previous = c;
             }
         }
-        return static_cast<int>(std::ceil(pen));
+        return static_cast<int>(std::lround(pen));
     }
 
     void draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
