@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/codec/PngRows.h"
+
 namespace platform {
 
 namespace {
@@ -31,9 +33,24 @@ std::optional<Texture> deferredPicture(Painter& painter, std::span<const std::ui
     if (width == 0 || height == 0 || width > kLargest || height > kLargest) {
         return std::nullopt;
     }
+    // A picture of the kind that can be read a row at a time is, by a painter that takes rows.
+    PixelRows rows;
+    if (PngRows::open(bytes) != nullptr) {
+        rows = [bytes](const RowSink& row) {
+            const std::unique_ptr<PngRows> reader = PngRows::open(bytes);
+            for (int y = 0; reader != nullptr && y < reader->height(); ++y) {
+                const std::span<const std::uint8_t> pixels = reader->next();
+                if (pixels.empty()) {
+                    return false;
+                }
+                row(pixels);
+            }
+            return reader != nullptr;
+        };
+    }
     return Texture::fromSource(
         painter, static_cast<int>(width), static_cast<int>(height),
-        [bytes] { return makeImageDecoder()->decode(bytes); }, scale, smooth);
+        [bytes] { return makeImageDecoder()->decode(bytes); }, scale, smooth, std::move(rows));
 }
 
 }  // namespace platform
