@@ -243,6 +243,10 @@ void SdlWindow::dropRenderer() {
             texture.gpu = nullptr;
         }
     }
+    if (blank_ != nullptr) {
+        SDL_DestroyTexture(blank_);
+        blank_ = nullptr;
+    }
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
@@ -265,6 +269,10 @@ SDL_Texture* SdlWindow::upload(const Bitmap& pixels, bool smooth) {
 }
 
 void SdlWindow::reuploadAll() {
+    if (blank_ != nullptr) {
+        SDL_DestroyTexture(blank_);
+        blank_ = nullptr;
+    }
     for (auto& [id, texture] : textures_) {
         if (texture.gpu != nullptr) {
             SDL_DestroyTexture(texture.gpu);
@@ -288,6 +296,7 @@ void SdlWindow::uploadDeferred(const std::vector<TextureId>& ids) {
 }
 
 void SdlWindow::uploadDeferred(std::span<const TextureId> ids) {
+    releaseDestroyed();
     std::vector<TextureId> whole;
     for (TextureId id : ids) {
         // Rows go straight to the GPU, one texture after the other, unless a worker has begun
@@ -395,6 +404,7 @@ bool SdlWindow::prepareDeferred() {
         return false;
     }
     KeptTexture& texture = textures_.at(next);
+    releaseDestroyed();
     // Made from its rows here, a band at a time, rather than whole on a worker: a whole
     // picture waiting for its upload would be held twice for a moment.
     if (!uploadRows(texture)) {
@@ -460,8 +470,30 @@ void SdlWindow::destroyTexture(TextureId texture) {
     }
     if (found->second.gpu != nullptr) {
         SDL_DestroyTexture(found->second.gpu);
+        destroyedSinceDrawn_ = true;
     }
     textures_.erase(found);
+}
+
+// A driver may hold the textures that the last frame drew until another frame has drawn with
+// others, although they were destroyed since: a theme's new pages would then be made while the
+// old theme's were still held. One texel drawn with a texture of its own, and a wait for it,
+// let them go first; the frame's clear covers the texel.
+void SdlWindow::releaseDestroyed() {
+    if (!destroyedSinceDrawn_ || renderer_ == nullptr) {
+        return;
+    }
+    destroyedSinceDrawn_ = false;
+    if (blank_ == nullptr) {
+        blank_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const std::uint32_t transparent = 0;
+        SDL_UpdateTexture(blank_, nullptr, &transparent, 4);
+    }
+    const SDL_Rect texel{0, 0, 1, 1};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, blank_, nullptr, &texel);
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer_, &texel, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
 }
 
 std::size_t SdlWindow::residentTextureBytes() const {
@@ -604,6 +636,7 @@ void SdlWindow::draw(const FrameList& frame) {
     render(frame);
     SDL_RenderPresent(renderer_);
     drawn_ = true;
+    destroyedSinceDrawn_ = false;
     lastFrame_.clearColor = frame.clearColor;
     lastFrame_.vertices = frame.vertices;
     lastFrame_.calls = frame.calls;

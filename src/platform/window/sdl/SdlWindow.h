@@ -94,6 +94,8 @@ private:
     /// Makes a deferred texture on the GPU from its rows, a band at a time; false when they
     /// fail, and then the texture takes its pixels whole from now on.
     bool uploadRows(KeptTexture& texture);
+    /// Lets the driver free the textures destroyed since the last frame drawn.
+    void releaseDestroyed();
     /// Makes the deferred textures among these on the GPU, their pixels made side by side.
     void uploadDeferred(const std::vector<TextureId>& ids);
     void uploadDeferred(std::span<const TextureId> ids);
@@ -144,6 +146,8 @@ private:
     std::vector<TextureId> deferredScratch_;
     std::vector<Making> making_;
     bool drawn_ = false;  ///< A frame was drawn.
+    bool destroyedSinceDrawn_ = false;
+    SDL_Texture* blank_ = nullptr;  ///< One transparent texel, for releaseDestroyed.
 };
 
 }  // namespace platform::sdl
