@@ -100,7 +100,8 @@ TEST_F(FontTest, AMalformedDescriptorIsRefused) {
 }
 
 TEST_F(FontTest, SystemFontGlyphsAreDrawnAtDeviceResolutionOnWholePixels) {
-    auto regular = readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    // The font reads the bytes where they lie, for as long as it lives.
+    static const auto regular = readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     if (regular.empty()) {
         GTEST_SKIP() << "DejaVu Sans is not installed";
     }
