@@ -45,7 +45,8 @@ void releaseProgramPages(std::span<const std::uint8_t> bytes) {
     // Pages of a private mapping of a file that were never written are the file's own: dropped,
     // they are read from it again. Any other memory would come back as zeros.
     if (range.inReadOnlySegment) {
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+        auto* pages = const_cast<std::uint8_t*>(bytes.data() + (first - range.begin));
+        ::madvise(pages, last - first, MADV_DONTNEED);
     }
 }
 

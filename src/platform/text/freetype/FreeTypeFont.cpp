@@ -184,7 +184,7 @@ struct SystemFont::State {
 };
 
 SystemFont::SystemFont(Painter& painter, SystemFontFaces faces) : state_(std::make_unique<State>(painter)) {
-    state_->files = std::move(faces);
+    state_->files = faces;
     if (FT_Init_FreeType(&state_->library) != 0) {
         throw std::runtime_error("The font library could not start.");
     }
