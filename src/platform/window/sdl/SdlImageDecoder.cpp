@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstring>
+#include <new>
 
 #include "platform/codec/PngRows.h"
 #include "platform/window/ImageDecoding.h"
@@ -21,14 +22,20 @@ std::optional<Bitmap> readRows(std::span<const std::uint8_t> bytes) {
     Bitmap bitmap;
     bitmap.width = reader->width();
     bitmap.height = reader->height();
-    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * 4;
-    bitmap.rgba.resize(rowBytes * static_cast<std::size_t>(bitmap.height));
+    // Reserved, not filled: a header that promises more than its data holds (a picture from the
+    // server may) costs no memory beyond the rows that really come.
+    try {
+        bitmap.rgba.reserve(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) *
+                            4);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
     for (int y = 0; y < bitmap.height; ++y) {
         const std::span<const std::uint8_t> row = reader->next();
         if (row.empty()) {
             return std::nullopt;
         }
-        std::memcpy(&bitmap.rgba[rowBytes * static_cast<std::size_t>(y)], row.data(), rowBytes);
+        bitmap.rgba.insert(bitmap.rgba.end(), row.begin(), row.end());
     }
     return bitmap;
 }
