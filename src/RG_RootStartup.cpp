@@ -130,12 +130,10 @@ void RG_Root::onRootCreated() {
     platform::registerFont("VerdanaBitmap",
                            std::make_shared<platform::BitmapFont>(*glyphs, files_.bitmapFontXml));
     if (!files_.verdanaRegular.empty()) {
-        platform::SystemFontFaces faces;
-        faces.regular.assign(files_.verdanaRegular.begin(), files_.verdanaRegular.end());
-        faces.bold.assign(files_.verdanaBold.begin(), files_.verdanaBold.end());
-        faces.italic.assign(files_.verdanaItalic.begin(), files_.verdanaItalic.end());
-        platform::registerFont("Verdana",
-                               std::make_shared<platform::SystemFont>(*platform_.window, std::move(faces)));
+        // Read where the program carries them, without a copy.
+        const platform::SystemFontFaces faces{files_.verdanaRegular, files_.verdanaBold,
+                                              files_.verdanaItalic};
+        platform::registerFont("Verdana", std::make_shared<platform::SystemFont>(*platform_.window, faces));
     }
     stage_->addListener(platform::DisplayEvent::Resize, platform::ListenerKey{this, {2, 0}},
                         [this](platform::Event&) { resizeHandler(); });

@@ -216,7 +216,8 @@ int firstFrame() {
 
 // Rounds at one table, a win every tenth and the theme changed every tenth, in both themes.
 int peakMemory(int rounds) {
-    bench::BenchSession session(kWindow);
+    // The program holds no server: the practice server runs beside it, as it does for a player.
+    bench::BenchSession session(kWindow, bench::ServerPlace::OwnProcess);
     seatAtTable(session);
     session.setPace(50, 4);
     session.setFollowPeak(true);

@@ -6,9 +6,12 @@
 #include <SDL.h>
 #include <httplib.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 #include "VarnoMobileOstrel.h"
@@ -135,31 +138,78 @@ private:
     platform::Painter& inner_;
 };
 
-BenchSession::BenchSession(platform::Rect windowSize)
-    : home_(std::filesystem::temp_directory_path() / ("varno-bench-" + std::to_string(::getpid()))),
-      server_(practice::Options{.seed = 20260, .port = practicePort(), .clock = {}}) {
-    // The listener as the practice server program runs it, one call at a time.
-    listener_ = std::make_unique<httplib::Server>();
-    const auto serve = [this](const httplib::Request& in, httplib::Response& out) {
-        practice::Reply reply;
-        {
-            std::lock_guard guard(serverLock_);
-            reply = server_.handle({in.method, in.target, in.get_header_value("SOAPAction"), in.body,
-                                    in.get_header_value("Content-Type")});
+/// The practice server's core behind its HTTP listener on loopback, one call at a time, as the
+/// practice server program runs it.
+class BenchSession::Server {
+public:
+    Server() : core_(practice::Options{.seed = 20260, .port = practicePort(), .clock = {}}) {
+        const auto serve = [this](const httplib::Request& in, httplib::Response& out) {
+            practice::Reply reply;
+            {
+                std::lock_guard guard(lock_);
+                reply = core_.handle({in.method, in.target, in.get_header_value("SOAPAction"), in.body,
+                                      in.get_header_value("Content-Type")});
+            }
+            out.status = reply.status;
+            out.set_content(reply.body, reply.contentType.c_str());
+        };
+        listener_.set_socket_options([](int sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        listener_.Get(".*", serve);
+        listener_.Post(".*", serve);
+        if (!listener_.bind_to_port("127.0.0.1", practicePort())) {
+            throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(practicePort()));
         }
-        out.status = reply.status;
-        out.set_content(reply.body, reply.contentType.c_str());
-    };
-    listener_->set_socket_options([](int sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    listener_->Get(".*", serve);
-    listener_->Post(".*", serve);
-    if (!listener_->bind_to_port("127.0.0.1", practicePort())) {
-        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(practicePort()));
+        listening_ = std::thread([this] { listener_.listen_after_bind(); });
     }
-    listening_ = std::thread([this] { listener_->listen_after_bind(); });
+    ~Server() {
+        listener_.stop();
+        listening_.join();
+    }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    void stackNextDeck(const std::string& userId, int tableId, std::vector<practice::Card> cards) {
+        std::lock_guard guard(lock_);
+        core_.stackNextDeck(userId, tableId, std::move(cards));
+    }
+
+    /// In a process of its own: stacks the decks that lines of the form "<user> <table> <face>
+    /// <rank>..." ask for, answering each with one byte, until the lines end.
+    void serveLines(int lines, int answers) {
+        std::FILE* in = ::fdopen(lines, "r");
+        char line[512];
+        while (in != nullptr && std::fgets(line, sizeof line, in) != nullptr) {
+            std::istringstream fields(line);
+            std::string userId;
+            int tableId = -1;
+            fields >> userId >> tableId;
+            std::vector<practice::Card> cards;
+            for (practice::Card card; fields >> card.face >> card.rank;) {
+                cards.push_back(card);
+            }
+            stackNextDeck(userId, tableId, std::move(cards));
+            const char done = 'k';
+            static_cast<void>(::write(answers, &done, 1));
+        }
+    }
+
+private:
+    practice::PracticeServer core_;
+    std::mutex lock_;
+    httplib::Server listener_;
+    std::thread listening_;
+};
+
+BenchSession::BenchSession(platform::Rect windowSize, ServerPlace place)
+    : home_(std::filesystem::temp_directory_path() / ("varno-bench-" + std::to_string(::getpid()))) {
+    if (place == ServerPlace::OwnProcess) {
+        startServerProcess();
+    } else {
+        server_ = std::make_unique<Server>();
+    }
     serverSeconds_ = std::chrono::duration<double>(Clock::now() - serverStart_).count();
 
     std::filesystem::create_directories(home_);
@@ -192,10 +242,51 @@ BenchSession::BenchSession(platform::Rect windowSize)
     root_ = program.release();
 }
 
+// Forked before the window opens, while this process has no other thread: the server then holds
+// nothing of the client's, nor the client anything of the server's. It ends when its lines do.
+void BenchSession::startServerProcess() {
+    int lines[2];
+    int answers[2];
+    if (::pipe(lines) != 0 || ::pipe(answers) != 0) {
+        throw std::runtime_error("cannot make the pipes to the practice server");
+    }
+    serverProcess_ = ::fork();
+    if (serverProcess_ < 0) {
+        throw std::runtime_error("cannot start the practice server's process");
+    }
+    if (serverProcess_ == 0) {
+        ::close(lines[1]);
+        ::close(answers[0]);
+        int status = 0;
+        try {
+            Server server;
+            const char listening = 'k';
+            static_cast<void>(::write(answers[1], &listening, 1));
+            server.serveLines(lines[0], answers[1]);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "varno-bench-client: %s\n", error.what());
+            status = 2;
+        }
+        std::_Exit(status);
+    }
+    ::close(lines[0]);
+    ::close(answers[1]);
+    serverLines_ = lines[1];
+    serverAnswers_ = answers[0];
+    char listening = 0;
+    if (::read(serverAnswers_, &listening, 1) != 1) {
+        throw std::runtime_error("the practice server's process did not start");
+    }
+}
+
 BenchSession::~BenchSession() {
     root_.reset();
-    listener_->stop();
-    listening_.join();
+    server_.reset();
+    if (serverProcess_ > 0) {
+        ::close(serverLines_);
+        ::close(serverAnswers_);
+        ::waitpid(serverProcess_, nullptr, 0);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(home_, ignored);
 }
@@ -403,8 +494,21 @@ DX_ViewInGame* BenchSession::table() const {
 
 void BenchSession::stackNextDeck(std::vector<practice::Card> cards) {
     const std::string& id = RG_Root::MVC->modelGame.tableID();
-    std::lock_guard guard(serverLock_);
-    server_.stackNextDeck(userId_, id.empty() ? -1 : std::stoi(id), std::move(cards));
+    const int tableId = id.empty() ? -1 : std::stoi(id);
+    if (server_ != nullptr) {
+        server_->stackNextDeck(userId_, tableId, std::move(cards));
+        return;
+    }
+    std::string line = userId_ + " " + std::to_string(tableId);
+    for (const practice::Card& card : cards) {
+        line += " " + std::to_string(card.face) + " " + std::to_string(card.rank);
+    }
+    line += "\n";
+    char done = 0;
+    if (::write(serverLines_, line.data(), line.size()) != static_cast<ssize_t>(line.size()) ||
+        ::read(serverAnswers_, &done, 1) != 1) {
+        throw std::runtime_error("the practice server's process has gone");
+    }
 }
 
 bool BenchSession::playRound(int bets, std::vector<practice::Card> cards,

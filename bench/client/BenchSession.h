@@ -78,13 +78,17 @@ struct FrameCost {
     double total() const { return own() + paint + finish; }
 };
 
+/// Where the practice server runs: in the session's process, or in one of its own, so that
+/// what the process holds is the client's alone, as the program's is.
+enum class ServerPlace { ThisProcess, OwnProcess };
+
 /// The whole client as the program builds it, on the real window, painter, HTTP and audio,
-/// talking over loopback to the practice server, which runs in this process behind its HTTP
-/// listener. The session plays as a player does: by taps on what the stage shows.
+/// talking over loopback to the practice server behind its HTTP listener. The session plays
+/// as a player does: by taps on what the stage shows.
 class BenchSession {
 public:
     /// `windowSize` zero opens the window as the program does.
-    explicit BenchSession(platform::Rect windowSize = {});
+    explicit BenchSession(platform::Rect windowSize = {}, ServerPlace place = ServerPlace::ThisProcess);
     ~BenchSession();
     BenchSession(const BenchSession&) = delete;
     BenchSession& operator=(const BenchSession&) = delete;
@@ -150,16 +154,18 @@ public:
 
 private:
     class TimingPainter;
+    class Server;
+    void startServerProcess();
     FrameCost runFrame(std::int64_t nowMs);
     void finishGpu();
 
     std::filesystem::path home_;
     std::chrono::steady_clock::time_point serverStart_ = std::chrono::steady_clock::now();
     double serverSeconds_ = 0;
-    practice::PracticeServer server_;
-    std::mutex serverLock_;
-    std::unique_ptr<httplib::Server> listener_;
-    std::thread listening_;
+    std::unique_ptr<Server> server_;  ///< Null while the server runs in a process of its own.
+    int serverProcess_ = -1;
+    int serverLines_ = -1;  ///< The deck lines to that process, and its answers.
+    int serverAnswers_ = -1;
 
     platform::MainThreadQueue queue_;
     SessionClock clock_;

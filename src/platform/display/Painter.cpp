@@ -33,9 +33,10 @@ bool operator==(const FrameList& a, const FrameList& b) {
     return true;
 }
 
-// By value, as the painters that keep the source take it; this one only calls it.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
-TextureId Painter::createDeferredTexture(int width, int height, PixelSource source, bool smooth) {
+// By value, as the painters that keep the sources take them; this one only calls the first.
+// NOLINTBEGIN(performance-unnecessary-value-param)
+TextureId Painter::createDeferredTexture(int width, int height, PixelSource source, bool smooth,
+                                         PixelRows /*rows*/) {
     std::optional<Bitmap> pixels = source ? source() : std::nullopt;
     if (!pixels || pixels->width != width || pixels->height != height) {
         pixels = Bitmap{std::max(width, 0), std::max(height, 0), {}};
@@ -44,5 +45,6 @@ TextureId Painter::createDeferredTexture(int width, int height, PixelSource sour
     }
     return createTexture(*pixels, smooth);
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace platform

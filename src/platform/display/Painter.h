@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -63,6 +64,13 @@ struct Bitmap {
 /// on another thread than the one that made it.
 using PixelSource = std::function<std::optional<Bitmap>()>;
 
+/// Takes one row of pixels: a texture's width times 4 bytes of straight-alpha RGBA.
+using RowSink = std::function<void(std::span<const std::uint8_t> row)>;
+/// The same pixels as a PixelSource makes, handed over a row at a time, top to bottom, as they
+/// are decoded, so that the whole picture need never be in memory beside the texture; false
+/// when they cannot all be made. As often as asked, on the thread that made it.
+using PixelRows = std::function<bool(const RowSink& row)>;
+
 /// The narrow surface that the display list draws through. The window implements it on
 /// the GPU; tests record what a frame would draw.
 class Painter {
@@ -75,7 +83,10 @@ public:
     /// A texture of `width` by `height` pixels that `source` makes. A painter may wait with
     /// the pixels until the texture is first drawn, and make them again after a lost context
     /// instead of keeping them; this one makes them at once, transparent when the source fails.
-    virtual TextureId createDeferredTexture(int width, int height, PixelSource source, bool smooth);
+    /// `rows`, when given, makes the same pixels a row at a time, for a painter that can take
+    /// them so.
+    virtual TextureId createDeferredTexture(int width, int height, PixelSource source, bool smooth,
+                                            PixelRows rows);
     /// Replaces the pixels of a texture made from pixels with ones of the same size; false
     /// when this painter cannot, and a new texture must be made instead.
     virtual bool updateTexture(TextureId /*texture*/, const Bitmap& /*pixels*/) { return false; }

@@ -34,9 +34,10 @@ Texture Texture::fromBitmap(Painter& painter, const Bitmap& pixels, float scale,
 }
 
 Texture Texture::fromSource(Painter& painter, int width, int height, PixelSource source, float scale,
-                            bool smooth) {
-    return whole(painter, painter.createDeferredTexture(width, height, std::move(source), smooth), width,
-                 height, scale);
+                            bool smooth, PixelRows rows) {
+    return whole(painter,
+                 painter.createDeferredTexture(width, height, std::move(source), smooth, std::move(rows)),
+                 width, height, scale);
 }
 
 Texture Texture::fromColor(Painter& painter, float width, float height, std::uint32_t argb, float scale) {

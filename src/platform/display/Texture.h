@@ -22,9 +22,9 @@ public:
     /// Uploads `pixels` as a new painter texture covering the whole bitmap.
     static Texture fromBitmap(Painter& painter, const Bitmap& pixels, float scale = 1, bool smooth = true);
     /// A painter texture of `width` by `height` pixels that `source` makes when the painter
-    /// needs them; see Painter::createDeferredTexture.
+    /// needs them, or that `rows` makes a row at a time; see Painter::createDeferredTexture.
     static Texture fromSource(Painter& painter, int width, int height, PixelSource source, float scale = 1,
-                              bool smooth = true);
+                              bool smooth = true, PixelRows rows = {});
     /// A plain texture of one colour (0xAARRGGBB), `width` by `height` points at `scale`.
     static Texture fromColor(Painter& painter, float width, float height, std::uint32_t argb,
                              float scale = 1);

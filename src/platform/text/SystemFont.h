@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/display/Painter.h"
@@ -9,12 +10,13 @@
 
 namespace platform {
 
-/// The font files of a system font: TrueType bytes of each face. A missing bold or italic
-/// face falls back to the regular one.
+/// The font files of a system font: TrueType bytes of each face, which the font reads from
+/// where they lie (as the files the program carries inside it), so they must outlive it. A
+/// missing bold or italic face falls back to the regular one.
 struct SystemFontFaces {
-    std::vector<std::uint8_t> regular;
-    std::vector<std::uint8_t> bold;
-    std::vector<std::uint8_t> italic;
+    std::span<const std::uint8_t> regular;
+    std::span<const std::uint8_t> bold;
+    std::span<const std::uint8_t> italic;
 };
 
 /// A TrueType font rasterised for the device: each glyph is drawn at the size it covers on

@@ -51,7 +51,12 @@ protected:
 
 private:
     const TextLayout& layoutFor(float pixelScale) const;
-    void invalidate() { stale_ = true; }
+    /// The glyphs go at once: each holds its font's page, which a field out of sight would
+    /// otherwise keep on the GPU after a theme change gave it another font.
+    void invalidate() {
+        stale_ = true;
+        layout_.glyphs.clear();
+    }
 
     std::string text_;
     TextFormat format_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/base/ProgramPages.h"
+#include "platform/codec/PngRows.h"
+
 namespace platform {
 
 namespace {
@@ -31,9 +34,33 @@ std::optional<Texture> deferredPicture(Painter& painter, std::span<const std::ui
     if (width == 0 || height == 0 || width > kLargest || height > kLargest) {
         return std::nullopt;
     }
+    // A picture of the kind that can be read a row at a time is, by a painter that takes rows.
+    // Once made, the picture's file is not read until it is made again: the pages of a file
+    // that the program carries inside it leave memory meanwhile.
+    PixelRows rows;
+    if (PngRows::open(bytes) != nullptr) {
+        rows = [bytes](const RowSink& row) {
+            const std::unique_ptr<PngRows> reader = PngRows::open(bytes);
+            bool made = reader != nullptr;
+            for (int y = 0; made && y < reader->height(); ++y) {
+                const std::span<const std::uint8_t> pixels = reader->next();
+                made = !pixels.empty();
+                if (made) {
+                    row(pixels);
+                }
+            }
+            releaseProgramPages(bytes);
+            return made;
+        };
+    }
     return Texture::fromSource(
         painter, static_cast<int>(width), static_cast<int>(height),
-        [bytes] { return makeImageDecoder()->decode(bytes); }, scale, smooth);
+        [bytes] {
+            std::optional<Bitmap> pixels = makeImageDecoder()->decode(bytes);
+            releaseProgramPages(bytes);
+            return pixels;
+        },
+        scale, smooth, std::move(rows));
 }
 
 }  // namespace platform

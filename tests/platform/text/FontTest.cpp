@@ -71,6 +71,27 @@ TEST_F(FontTest, ABitmapFontScalesFromItsOwnSizeAndKerns) {
     EXPECT_EQ(field.layout().glyphs[1].box.x, 7);
 }
 
+// A theme change hands its fields another font while many of them are out of sight: the old
+// font's page must leave the GPU with the old font, not wait until each field is drawn again.
+TEST_F(FontTest, AFieldGivenAnotherFontLetsTheOldPageGoBeforeItIsDrawn) {
+    auto makeFont = [&] {
+        Texture page = Texture::fromBitmap(painter, {64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 255)}, 2);
+        return std::make_pair(page.id(), std::make_shared<BitmapFont>(page, kDescriptor));
+    };
+    auto [oldPage, oldFont] = makeFont();
+    auto [newPage, newFont] = makeFont();
+    registerFont("Old", std::move(oldFont));
+    registerFont("New", std::move(newFont));
+    TextField field(100, 30, "AV",
+                    {"Old", 10, 0xFFFFFF, false, false, HorizontalAlign::Left, VerticalAlign::Top});
+    ASSERT_EQ(field.layout().glyphs.at(0).texture.id(), oldPage);
+
+    field.setFontName("New");
+    unregisterFont("Old");
+    EXPECT_FALSE(painter.uploads.contains(oldPage));
+    EXPECT_EQ(field.layout().glyphs.at(0).texture.id(), newPage);
+}
+
 TEST_F(FontTest, AMalformedDescriptorIsRefused) {
     Texture picture = Texture::fromBitmap(painter, {4, 4, std::vector<std::uint8_t>(64, 255)});
     EXPECT_THROW(BitmapFont(picture, "<font><info size='0'/><common lineHeight='1'/></font>"),
@@ -79,7 +100,8 @@ TEST_F(FontTest, AMalformedDescriptorIsRefused) {
 }
 
 TEST_F(FontTest, SystemFontGlyphsAreDrawnAtDeviceResolutionOnWholePixels) {
-    auto regular = readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    // The font reads the bytes where they lie, for as long as it lives.
+    static const auto regular = readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     if (regular.empty()) {
         GTEST_SKIP() << "DejaVu Sans is not installed";
     }

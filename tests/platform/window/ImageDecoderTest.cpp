@@ -29,9 +29,16 @@ TEST(ImageDecoder, RefusesWhatIsNoPicture) {
     auto decoder = makeImageDecoder();
     std::vector<std::uint8_t> truncated(kTwoPixels.begin(), kTwoPixels.begin() + 40);
     const std::vector<std::uint8_t> garbage = {'G', 'I', 'F', '?', 0, 1, 2};
+    // A header that promises 32768 by 32768 pixels over the same few bytes of data.
+    std::vector<std::uint8_t> promising = kTwoPixels;
+    for (std::size_t at : {18, 22}) {
+        promising[at] = 0x80;
+        promising[at + 1] = 0;
+    }
     EXPECT_FALSE(decoder->decode(truncated).has_value());
     EXPECT_FALSE(decoder->decode(garbage).has_value());
     EXPECT_FALSE(decoder->decode({}).has_value());
+    EXPECT_FALSE(decoder->decode(promising).has_value());
 }
 
 TEST(ImageDecoder, ADeferredPictureTakesItsSizeFromTheHeaderAndDecodesOnlyWhenAsked) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -248,10 +249,10 @@ TEST_F(WindowTest, ADeferredTextureIsMadeWhenFirstDrawnAndAgainAfterALostContext
         ++made;
         return std::optional<Bitmap>(checker());
     };
-    TextureId drawn = window->createDeferredTexture(4, 4, source, false);
-    TextureId waiting = window->createDeferredTexture(4, 4, source, false);
-    TextureId failing = window->createDeferredTexture(
-        4, 4, [] { return std::optional<Bitmap>(); }, false);
+    TextureId drawn = window->createDeferredTexture(4, 4, source, false, {});
+    TextureId waiting = window->createDeferredTexture(4, 4, source, false, {});
+    TextureId failing =
+        window->createDeferredTexture(4, 4, [] { return std::optional<Bitmap>(); }, false, {});
     EXPECT_EQ(made, 0);
 
     FrameList frame;
@@ -275,6 +276,65 @@ TEST_F(WindowTest, ADeferredTextureIsMadeWhenFirstDrawnAndAgainAfterALostContext
     }
     EXPECT_EQ(made, 3);
     window->destroyTexture(waiting);
+}
+
+// A texture made from rows, band by band, is the texture made from the whole picture: a
+// smooth one is bled across the bands' edges as across any other rows, which shows where it
+// is drawn magnified. Rows that fail leave the whole picture to make it.
+TEST_F(WindowTest, ATextureMadeFromRowsDrawsAsTheWholePictureDoes) {
+    auto window = open();
+    ASSERT_TRUE(window->tryProfile("extended baseline"));
+    window->draw(FrameList{});
+    // Three texels wide, 130 rows: visible rows now and then, each in a colour of its own,
+    // the rows between them transparent; a band ends after row 64 and the next begins.
+    Bitmap picture{3, 130, std::vector<std::uint8_t>(3 * 130 * 4, 0)};
+    for (int y : {0, 30, 62, 64, 67, 100, 129}) {
+        for (int x = 0; x < 3; ++x) {
+            std::uint8_t* texel = &picture.rgba[(static_cast<std::size_t>(y) * 3 + x) * 4];
+            texel[0] = static_cast<std::uint8_t>(y);
+            texel[1] = static_cast<std::uint8_t>(255 - y);
+            texel[2] = static_cast<std::uint8_t>(60 * x);
+            texel[3] = 200;
+        }
+    }
+    int wholes = 0;
+    const PixelSource whole = [&] {
+        ++wholes;
+        return std::optional<Bitmap>(picture);
+    };
+    const PixelRows rows = [&](const RowSink& row) {
+        for (int y = 0; y < picture.height; ++y) {
+            row(std::span(picture.rgba).subspan(static_cast<std::size_t>(y) * 12, 12));
+        }
+        return true;
+    };
+    const PixelRows failing = [](const RowSink&) {
+        return false;
+    };
+    auto drawn = [&](PixelRows how) {
+        const TextureId texture = window->createDeferredTexture(3, 130, whole, true, std::move(how));
+        FrameList frame;
+        frame.clearColor = kGrey;
+        // A texel becomes a pixel and a half across and two pixels down, so the filter blends
+        // each visible row with the rows beside it.
+        addQuad(frame, {0, 0, 4.5f, 260}, kWhite, texture);
+        window->draw(frame);
+        Bitmap shot = window->captureBackBuffer();
+        window->destroyTexture(texture);
+        return shot;
+    };
+    const Bitmap fromWhole = drawn({});
+    ASSERT_EQ(wholes, 1);
+    const Bitmap fromRows = drawn(rows);
+    EXPECT_EQ(wholes, 1) << "made from its rows alone";
+    for (int y = 0; y < 260; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            ASSERT_EQ(pixel(fromRows, x, y), pixel(fromWhole, x, y)) << x << "," << y;
+        }
+    }
+    const Bitmap afterFailure = drawn(failing);
+    EXPECT_EQ(wholes, 2);
+    EXPECT_EQ(pixel(afterFailure, 1, 129), pixel(fromWhole, 1, 129));
 }
 
 TEST_F(WindowTest, AnUnknownProfileIsUnsupportedAndLeavesNoPainter) {

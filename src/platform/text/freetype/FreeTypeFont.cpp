@@ -72,7 +72,7 @@ struct SystemFont::State {
         }
     }
 
-    FT_Face open(const std::vector<std::uint8_t>& bytes) const {
+    FT_Face open(std::span<const std::uint8_t> bytes) const {
         FT_Face face = nullptr;
         if (bytes.empty() ||
             FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
@@ -184,7 +184,7 @@ struct SystemFont::State {
 };
 
 SystemFont::SystemFont(Painter& painter, SystemFontFaces faces) : state_(std::make_unique<State>(painter)) {
-    state_->files = std::move(faces);
+    state_->files = faces;
     if (FT_Init_FreeType(&state_->library) != 0) {
         throw std::runtime_error("The font library could not start.");
     }

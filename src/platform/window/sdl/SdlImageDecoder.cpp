@@ -3,18 +3,51 @@
 #include <malloc.h>
 
 #include <cstring>
+#include <new>
 
+#include "platform/codec/PngRows.h"
 #include "platform/window/ImageDecoding.h"
 
 namespace platform {
 
 namespace {
 
+// A picture that can be read a row at a time goes straight into the bitmap; the image
+// library would first decode it into a surface of its own and so hold it twice.
+std::optional<Bitmap> readRows(std::span<const std::uint8_t> bytes) {
+    const std::unique_ptr<PngRows> reader = PngRows::open(bytes);
+    if (reader == nullptr) {
+        return std::nullopt;
+    }
+    Bitmap bitmap;
+    bitmap.width = reader->width();
+    bitmap.height = reader->height();
+    // Reserved, not filled: a header that promises more than its data holds (a picture from the
+    // server may) costs no memory beyond the rows that really come.
+    try {
+        bitmap.rgba.reserve(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) *
+                            4);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::span<const std::uint8_t> row = reader->next();
+        if (row.empty()) {
+            return std::nullopt;
+        }
+        bitmap.rgba.insert(bitmap.rgba.end(), row.begin(), row.end());
+    }
+    return bitmap;
+}
+
 class SdlImageDecoder final : public ImageDecoder {
 public:
     std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes) override {
         if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
             return std::nullopt;
+        }
+        if (std::optional<Bitmap> read = readRows(bytes)) {
+            return read;
         }
         SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (source == nullptr) {

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <future>
 #include <stdexcept>
 
@@ -18,21 +20,19 @@ SDL_Color colorOf(std::uint32_t argb) {
 /// Gives each fully transparent texel the average colour of its visible neighbours, so that
 /// bilinear filtering at the edge of a shape blends towards the shape's own colour instead
 /// of towards the black that transparent texels usually carry. Alpha stays as it is, and only
-/// visible texels are read, so the pixels can be changed in place.
-void bleedColour(Bitmap& pixels) {
-    const int w = pixels.width;
-    const int h = pixels.height;
-    std::uint8_t* in = pixels.rgba.data();
+/// visible texels are read, so the pixels can be changed in place. Of `h` rows of `w` texels,
+/// only rows `from` to `to` change; the rows around them are read as their neighbours.
+void bleedRows(std::uint8_t* in, int w, int h, int from, int to) {
     // Rows without a visible texel: a row between two such rows has nothing to bleed from,
     // which spares the scan of the padding that atlas pages carry.
     std::vector<bool> rowShows(static_cast<std::size_t>(std::max(h, 0)), false);
-    for (int y = 0; y < h; ++y) {
+    for (int y = std::max(from - 1, 0); y < std::min(to + 1, h); ++y) {
         const std::uint8_t* row = in + static_cast<std::size_t>(y) * w * 4;
         for (int x = 0; x < w && !rowShows[y]; ++x) {
             rowShows[y] = row[x * 4 + 3] != 0;
         }
     }
-    for (int y = 0; y < h; ++y) {
+    for (int y = from; y < to; ++y) {
         if (!rowShows[y] && (y == 0 || !rowShows[y - 1]) && (y + 1 == h || !rowShows[y + 1])) {
             continue;
         }
@@ -67,6 +67,82 @@ void bleedColour(Bitmap& pixels) {
         }
     }
 }
+
+void bleedColour(Bitmap& pixels) {
+    bleedRows(pixels.rgba.data(), pixels.width, pixels.height, 0, pixels.height);
+}
+
+// Rows of a picture taken in bands of this many, with room for a row on either side.
+constexpr int kBandRows = 64;
+
+/// Gathers the rows of a picture into bands and hands each band on, bled with the rows above
+/// and below it in view, just as the whole picture would have been: the picture is never
+/// whole in memory, only one band of it.
+class RowBands {
+public:
+    using Send = std::function<void(int firstRow, int rows, const std::uint8_t* pixels)>;
+    RowBands(int width, int height, bool bleed, Send send)
+        : width_(width),
+          height_(height),
+          bleed_(bleed),
+          send_(std::move(send)),
+          rowBytes_(static_cast<std::size_t>(width) * 4),
+          buffer_(rowBytes_ * (kBandRows + 2)) {}
+
+    void add(std::span<const std::uint8_t> row) {
+        if (row.size() != rowBytes_ || received_ == height_) {
+            wrong_ = true;
+        }
+        if (wrong_) {
+            return;
+        }
+        if (held_ == kBandRows + 2) {
+            // The last row held waits for the one below it; the row above it stays as its neighbour.
+            send(top_ + held_ - 1);
+            const int keepFrom = sent_ - 1 - top_;
+            std::memmove(buffer_.data(), buffer_.data() + rowBytes_ * keepFrom,
+                         rowBytes_ * static_cast<std::size_t>(held_ - keepFrom));
+            held_ -= keepFrom;
+            top_ += keepFrom;
+        }
+        std::memcpy(buffer_.data() + rowBytes_ * held_, row.data(), rowBytes_);
+        ++held_;
+        ++received_;
+    }
+
+    /// Hands on the rows left; false when the rows were not those of the picture.
+    bool finish() {
+        if (wrong_ || received_ != height_) {
+            return false;
+        }
+        send(top_ + held_);
+        return true;
+    }
+
+private:
+    void send(int upTo) {
+        if (upTo <= sent_) {
+            return;
+        }
+        if (bleed_) {
+            bleedRows(buffer_.data(), width_, held_, sent_ - top_, upTo - top_);
+        }
+        send_(sent_, upTo - sent_, buffer_.data() + rowBytes_ * (sent_ - top_));
+        sent_ = upTo;
+    }
+
+    int width_;
+    int height_;
+    bool bleed_;
+    Send send_;
+    std::size_t rowBytes_;
+    std::vector<std::uint8_t> buffer_;  ///< Rows from `top_`, `held_` of them.
+    int top_ = 0;
+    int held_ = 0;
+    int sent_ = 0;  ///< Rows handed on.
+    int received_ = 0;
+    bool wrong_ = false;
+};
 
 // A deferred texture's pixels as they are uploaded; run on a worker.
 std::optional<Bitmap> makePixels(const PixelSource& source, bool smooth) {
@@ -167,6 +243,10 @@ void SdlWindow::dropRenderer() {
             texture.gpu = nullptr;
         }
     }
+    if (blank_ != nullptr) {
+        SDL_DestroyTexture(blank_);
+        blank_ = nullptr;
+    }
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
@@ -189,6 +269,10 @@ SDL_Texture* SdlWindow::upload(const Bitmap& pixels, bool smooth) {
 }
 
 void SdlWindow::reuploadAll() {
+    if (blank_ != nullptr) {
+        SDL_DestroyTexture(blank_);
+        blank_ = nullptr;
+    }
     for (auto& [id, texture] : textures_) {
         if (texture.gpu != nullptr) {
             SDL_DestroyTexture(texture.gpu);
@@ -212,10 +296,21 @@ void SdlWindow::uploadDeferred(const std::vector<TextureId>& ids) {
 }
 
 void SdlWindow::uploadDeferred(std::span<const TextureId> ids) {
-    std::vector<std::future<std::optional<Bitmap>>> made;
-    made.reserve(ids.size());
-    bool madeHere = false;
+    releaseDestroyed();
+    std::vector<TextureId> whole;
     for (TextureId id : ids) {
+        // Rows go straight to the GPU, one texture after the other, unless a worker has begun
+        // on the whole picture already.
+        const bool begun =
+            std::any_of(making_.begin(), making_.end(), [id](const Making& m) { return m.id == id; });
+        if (begun || !uploadRows(textures_.at(id))) {
+            whole.push_back(id);
+        }
+    }
+    std::vector<std::future<std::optional<Bitmap>>> made;
+    made.reserve(whole.size());
+    bool madeHere = false;
+    for (TextureId id : whole) {
         std::future<std::optional<Bitmap>> pixels = takeMaking(id);
         if (!pixels.valid()) {
             // One is made here while the workers make the others.
@@ -225,9 +320,9 @@ void SdlWindow::uploadDeferred(std::span<const TextureId> ids) {
         }
         made.push_back(std::move(pixels));
     }
-    for (std::size_t i = 0; i < ids.size(); ++i) {
+    for (std::size_t i = 0; i < whole.size(); ++i) {
         std::optional<Bitmap> pixels = made[i].get();
-        KeptTexture& texture = textures_.at(ids[i]);
+        KeptTexture& texture = textures_.at(whole[i]);
         texture.gpu = pixels ? upload(*pixels, texture.smooth) : nullptr;
         // A source that fails once fails again, and a texture the GPU refused is refused
         // again this frame: rather than decoding either anew each frame, the texture keeps
@@ -235,8 +330,36 @@ void SdlWindow::uploadDeferred(std::span<const TextureId> ids) {
         if (texture.gpu == nullptr) {
             texture.pixels = pixels ? std::move(*pixels) : Bitmap{};
             texture.source = nullptr;
+            texture.rows = nullptr;
         }
     }
+}
+
+bool SdlWindow::uploadRows(KeptTexture& texture) {
+    if (!texture.rows || renderer_ == nullptr || texture.width <= 0 || texture.height <= 0) {
+        return false;
+    }
+    SDL_Texture* gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         texture.width, texture.height);
+    if (gpu == nullptr) {
+        return false;
+    }
+    SDL_SetTextureScaleMode(gpu, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const int width = texture.width;
+    RowBands bands(width, texture.height, texture.smooth,
+                   [gpu, width](int firstRow, int rows, const std::uint8_t* pixels) {
+                       const SDL_Rect band{0, firstRow, width, rows};
+                       SDL_UpdateTexture(gpu, &band, pixels, width * 4);
+                   });
+    const bool made =
+        texture.rows([&bands](std::span<const std::uint8_t> row) { bands.add(row); }) && bands.finish();
+    if (!made) {
+        SDL_DestroyTexture(gpu);
+        texture.rows = nullptr;
+        return false;
+    }
+    texture.gpu = gpu;
+    return true;
 }
 
 std::future<std::optional<Bitmap>> SdlWindow::takeMaking(TextureId id) {
@@ -280,8 +403,13 @@ bool SdlWindow::prepareDeferred() {
     if (next == 0) {
         return false;
     }
-    const KeptTexture& texture = textures_.at(next);
-    making_.push_back({next, startMaking(texture.source, texture.smooth)});
+    KeptTexture& texture = textures_.at(next);
+    releaseDestroyed();
+    // Made from its rows here, a band at a time, rather than whole on a worker: a whole
+    // picture waiting for its upload would be held twice for a moment.
+    if (!uploadRows(texture)) {
+        making_.push_back({next, startMaking(texture.source, texture.smooth)});
+    }
     return true;
 }
 
@@ -291,7 +419,7 @@ TextureId SdlWindow::createTexture(const Bitmap& pixels, bool smooth) {
     if (pixels.rgba.size() != expected) {
         throw std::invalid_argument("A bitmap's pixels do not match its size.");
     }
-    KeptTexture kept{pixels, {}, smooth, nullptr};
+    KeptTexture kept{pixels, {}, smooth, nullptr, {}, pixels.width, pixels.height};
     if (smooth) {
         bleedColour(kept.pixels);
     }
@@ -301,9 +429,10 @@ TextureId SdlWindow::createTexture(const Bitmap& pixels, bool smooth) {
     return id;
 }
 
-TextureId SdlWindow::createDeferredTexture(int width, int height, PixelSource source, bool smooth) {
+TextureId SdlWindow::createDeferredTexture(int width, int height, PixelSource source, bool smooth,
+                                           PixelRows rows) {
     if (!source) {
-        return Painter::createDeferredTexture(width, height, std::move(source), smooth);
+        return Painter::createDeferredTexture(width, height, std::move(source), smooth, std::move(rows));
     }
     TextureId id = nextTexture_++;
     // Until the first frame the start-up has the cores to spare, and that frame draws most of
@@ -311,7 +440,8 @@ TextureId SdlWindow::createDeferredTexture(int width, int height, PixelSource so
     if (!drawn_ && making_.size() < kBegunBeforeFirstFrame) {
         making_.push_back({id, startMaking(source, smooth)});
     }
-    textures_.emplace(id, KeptTexture{{}, std::move(source), smooth, nullptr});
+    textures_.emplace(id,
+                      KeptTexture{{}, std::move(source), smooth, nullptr, std::move(rows), width, height});
     return id;
 }
 
@@ -340,8 +470,30 @@ void SdlWindow::destroyTexture(TextureId texture) {
     }
     if (found->second.gpu != nullptr) {
         SDL_DestroyTexture(found->second.gpu);
+        destroyedSinceDrawn_ = true;
     }
     textures_.erase(found);
+}
+
+// A driver may hold the textures that the last frame drew until another frame has drawn with
+// others, although they were destroyed since: a theme's new pages would then be made while the
+// old theme's were still held. One texel drawn with a texture of its own, and a wait for it,
+// let them go first; the frame's clear covers the texel.
+void SdlWindow::releaseDestroyed() {
+    if (!destroyedSinceDrawn_ || renderer_ == nullptr) {
+        return;
+    }
+    destroyedSinceDrawn_ = false;
+    if (blank_ == nullptr) {
+        blank_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const std::uint32_t transparent = 0;
+        SDL_UpdateTexture(blank_, nullptr, &transparent, 4);
+    }
+    const SDL_Rect texel{0, 0, 1, 1};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, blank_, nullptr, &texel);
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer_, &texel, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
 }
 
 std::size_t SdlWindow::residentTextureBytes() const {
@@ -484,6 +636,7 @@ void SdlWindow::draw(const FrameList& frame) {
     render(frame);
     SDL_RenderPresent(renderer_);
     drawn_ = true;
+    destroyedSinceDrawn_ = false;
     lastFrame_.clearColor = frame.clearColor;
     lastFrame_.vertices = frame.vertices;
     lastFrame_.calls = frame.calls;

@@ -26,7 +26,8 @@ public:
 
     // Painter
     TextureId createTexture(const Bitmap& pixels, bool smooth) override;
-    TextureId createDeferredTexture(int width, int height, PixelSource source, bool smooth) override;
+    TextureId createDeferredTexture(int width, int height, PixelSource source, bool smooth,
+                                    PixelRows rows) override;
     bool updateTexture(TextureId texture, const Bitmap& pixels) override;
     void destroyTexture(TextureId texture) override;
     bool prepareDeferred() override;
@@ -67,6 +68,9 @@ private:
         PixelSource source;
         bool smooth = false;
         SDL_Texture* gpu = nullptr;
+        PixelRows rows;  ///< The source's pixels a row at a time, when it can hand them so.
+        int width = 0;   ///< A deferred texture's, in pixels.
+        int height = 0;
     };
     /// Pixels that a worker makes for a deferred texture, to be uploaded when drawn or when
     /// a quiet frame finds them ready. Kept after the texture goes, until they are ready.
@@ -87,6 +91,11 @@ private:
     void refit();
 
     SDL_Texture* upload(const Bitmap& pixels, bool smooth);
+    /// Makes a deferred texture on the GPU from its rows, a band at a time; false when they
+    /// fail, and then the texture takes its pixels whole from now on.
+    bool uploadRows(KeptTexture& texture);
+    /// Lets the driver free the textures destroyed since the last frame drawn.
+    void releaseDestroyed();
     /// Makes the deferred textures among these on the GPU, their pixels made side by side.
     void uploadDeferred(const std::vector<TextureId>& ids);
     void uploadDeferred(std::span<const TextureId> ids);
@@ -137,6 +146,8 @@ private:
     std::vector<TextureId> deferredScratch_;
     std::vector<Making> making_;
     bool drawn_ = false;  ///< A frame was drawn.
+    bool destroyedSinceDrawn_ = false;
+    SDL_Texture* blank_ = nullptr;  ///< One transparent texel, for releaseDestroyed.
 };
 
 }  // namespace platform::sdl
