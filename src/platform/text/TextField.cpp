@@ -70,32 +70,49 @@ void TextField::setKerning(bool on) {
 
 void TextField::setColor(std::uint32_t rgb) {
     // The colour is a tint of the glyphs: the layout stays.
-    format_.color = rgb & 0xFFFFFF;
+    if (format_.color != (rgb & 0xFFFFFF)) {
+        format_.color = rgb & 0xFFFFFF;
+        markChanged();
+    }
+}
+
+// Views set their boxes in every frame that they lay out: only a box that changes is laid
+// out again.
+void TextField::setBox(const TextBox& box) {
+    if (!(box == box_)) {
+        box_ = box;
+        invalidate();
+    }
 }
 
 void TextField::setWordWrap(bool on) {
-    box_.wordWrap = on;
-    invalidate();
+    TextBox b = box_;
+    b.wordWrap = on;
+    setBox(b);
 }
 
 void TextField::setAutoSize(AutoSize autoSize) {
-    box_.autoSize = autoSize;
-    invalidate();
+    TextBox b = box_;
+    b.autoSize = autoSize;
+    setBox(b);
 }
 
 void TextField::setShrinkToFit(bool on) {
-    box_.shrinkToFit = on;
-    invalidate();
+    TextBox b = box_;
+    b.shrinkToFit = on;
+    setBox(b);
 }
 
 void TextField::setWidth(float w) {
-    box_.width = w;
-    invalidate();
+    TextBox b = box_;
+    b.width = w;
+    setBox(b);
 }
 
 void TextField::setHeight(float h) {
-    box_.height = h;
-    invalidate();
+    TextBox b = box_;
+    b.height = h;
+    setBox(b);
 }
 
 Rect TextField::localBounds() const {

@@ -51,7 +51,11 @@ protected:
 
 private:
     const TextLayout& layoutFor(float pixelScale) const;
-    void invalidate() { stale_ = true; }
+    void setBox(const TextBox& box);
+    void invalidate() {
+        stale_ = true;
+        markChanged();
+    }
 
     std::string text_;
     TextFormat format_;
