@@ -1,5 +1,6 @@
 #include "platform/text/TextField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/Utf8.h"
@@ -157,10 +158,17 @@ void TextField::draw(FrameBuilder& builder, const RenderState& state) const {
     // on a whole pixel from there. Rotated or skewed text has no pixel grid to meet.
     float dx = 0;
     float dy = 0;
-    if (m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0) {
+    const bool upright = m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0;
+    if (upright) {
         dx = (std::round(m.tx) - m.tx) / m.a;
         dy = (std::round(m.ty) - m.ty) / m.d;
     }
+    // Most glyphs of a marquee lie outside its clip: upright ones are left out here, before
+    // any work on them. The pixel of margin leaves to the builder those that the clip's
+    // rounding to whole pixels could still show.
+    const bool culls = upright && state.clipped;
+    const float clipLeft = state.clip.x - 1, clipRight = state.clip.right() + 1;
+    const float clipTop = state.clip.y - 1, clipBottom = state.clip.bottom() + 1;
     const std::uint32_t tint = 0xFF000000 | format_.color;
     for (const PlacedGlyph& g : l.glyphs) {
         if (!g.texture.valid()) {
@@ -170,6 +178,14 @@ void TextField::draw(FrameBuilder& builder, const RenderState& state) const {
         float top = g.box.y + dy;
         float right = left + g.box.width;
         float bottom = top + g.box.height;
+        if (culls) {
+            const float x0 = m.a * left + m.tx, x1 = m.a * right + m.tx;
+            const float y0 = m.d * top + m.ty, y1 = m.d * bottom + m.ty;
+            if (std::max(x0, x1) < clipLeft || std::min(x0, x1) > clipRight || std::max(y0, y1) < clipTop ||
+                std::min(y0, y1) > clipBottom) {
+                continue;
+            }
+        }
         const Vertex corners[4] = {{left, top, g.texture.u0(), g.texture.v0(), tint},
                                    {right, top, g.texture.u1(), g.texture.v0(), tint},
                                    {left, bottom, g.texture.u0(), g.texture.v1(), tint},
