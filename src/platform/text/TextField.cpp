@@ -8,7 +8,7 @@
 namespace platform {
 
 TextField::TextField(float width, float height, std::string text, TextFormat format)
-    : text_(std::move(text)), format_(std::move(format)) {
+    : text_(std::move(text)), characters_(decodeUtf8(text_)), format_(std::move(format)) {
     box_.width = width;
     box_.height = height;
 }
@@ -16,6 +16,7 @@ TextField::TextField(float width, float height, std::string text, TextFormat for
 void TextField::setText(std::string utf8) {
     if (utf8 != text_) {
         text_ = std::move(utf8);
+        characters_ = decodeUtf8(text_);
         invalidate();
     }
 }
@@ -133,7 +134,7 @@ const TextLayout& TextField::layoutFor(float pixelScale) const {
     if (stale_ || pixelScale != layoutScale_) {
         std::shared_ptr<Font> font = findFont(format_.font);
         if (font) {
-            layout_ = layoutText(decodeUtf8(text_), *font, format_, box_, pixelScale);
+            layoutText(characters_, *font, format_, box_, pixelScale, layout_);
         } else {
             // Without its font a field draws nothing but keeps its box.
             layout_ = {};

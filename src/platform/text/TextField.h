@@ -58,6 +58,7 @@ private:
     }
 
     std::string text_;
+    std::u32string characters_;  ///< The text decoded, as the layout reads it.
     TextFormat format_;
     TextBox box_;
     mutable TextLayout layout_;
