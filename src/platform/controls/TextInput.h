@@ -98,6 +98,8 @@ public:
 
 protected:
     void draw(FrameBuilder& builder, const RenderState& state) const override;
+    // The caret blinks and the text scrolls with the input's own time and typing.
+    bool drawsAnewEachFrame() const override { return true; }
 
 private:
     struct Layout {

@@ -48,6 +48,7 @@ DisplayObject::~DisplayObject() {
     // No events from a destructor: the derived parts of this object are gone already.
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
+        parent_->markChanged();
         parent_ = nullptr;
     }
 }
@@ -62,18 +63,18 @@ float DisplayObject::height() const {
 void DisplayObject::setWidth(float w) {
     float current = width();
     if (current != 0) {
-        scaleX_ *= w / current;
+        setScaleX(scaleX_ * (w / current));
     } else if (float own = localBounds().width; own != 0) {
-        scaleX_ = w / own;
+        setScaleX(w / own);
     }
 }
 
 void DisplayObject::setHeight(float h) {
     float current = height();
     if (current != 0) {
-        scaleY_ *= h / current;
+        setScaleY(scaleY_ * (h / current));
     } else if (float own = localBounds().height; own != 0) {
-        scaleY_ = h / own;
+        setScaleY(h / own);
     }
 }
 
@@ -150,9 +151,49 @@ DisplayObject* DisplayObject::hitTest(Point local) {
     return localBounds().contains(local) ? this : nullptr;
 }
 
+void DisplayObject::markChanged() {
+    // Up to the root every time: an ancestor may have been flattened while this object was
+    // not (hidden, or clipped away), so a raised mark here says nothing of those above.
+    for (DisplayObject* o = this; o != nullptr; o = o->parent_) {
+        o->changed_ = true;
+    }
+}
+
 void DisplayObject::renderTree(FrameBuilder& builder, const RenderState& parentState) const {
-    if (!visible_ || alpha_ <= 0 || scaleX_ == 0 || scaleY_ == 0) {
+    if (!builder.keepsRecord()) {
+        flatten(builder, parentState);
         return;
+    }
+    const RenderPlace outer = builder.place();
+    Flattened& last = flattened_;
+    // Whether the previous record holds this object, placed by the walk of its parent there.
+    const bool inPrevious = outer.previousWalk != 0 && last.parentWalk == outer.previousWalk;
+    const std::uint32_t previousBegin = outer.previousBegin + last.offset;
+    const std::uint32_t begin = builder.recorded();
+    if (inPrevious && !changed_ && last.reusable && last.parentState == parentState &&
+        builder.repeat(previousBegin, last.count)) {
+        last.parentWalk = outer.walk;
+        last.offset = begin - outer.begin;
+        return;
+    }
+    // Lowered before the walk: a change made while flattening is seen in the next frame.
+    changed_ = false;
+    const std::uint64_t previousWalk = walk_;
+    walk_ = RenderPlace::nextWalk();
+    builder.setPlace({walk_, inPrevious ? previousWalk : 0, previousBegin, begin});
+    const bool outerAnew = builder.drawsAnew();
+    builder.setDrawsAnew(false);
+    const bool drew = flatten(builder, parentState);
+    // What is not drawn stays undrawn until a setter shows it, whatever it would draw.
+    const bool reusable = !builder.drawsAnew() && !(drew && drawsAnewEachFrame());
+    builder.setDrawsAnew(outerAnew || !reusable);
+    builder.setPlace(outer);
+    last = {outer.walk, begin - outer.begin, builder.recorded() - begin, parentState, reusable};
+}
+
+bool DisplayObject::flatten(FrameBuilder& builder, const RenderState& parentState) const {
+    if (!visible_ || alpha_ <= 0 || scaleX_ == 0 || scaleY_ == 0) {
+        return false;
     }
     RenderState state = parentState;
     state.matrix = parentState.matrix.after(transformationMatrix());
@@ -161,6 +202,7 @@ void DisplayObject::renderTree(FrameBuilder& builder, const RenderState& parentS
         state.blend = blend_;
     }
     draw(builder, state);
+    return true;
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const {
@@ -188,11 +230,13 @@ void Sprite::insert(DisplayObject& child, std::size_t index) {
     if (child.parent_ == this) {
         std::erase(children_, &child);
         children_.insert(children_.begin() + static_cast<long>(std::min(index, children_.size())), &child);
+        markChanged();
         return;
     }
     child.removeFromParent();
     children_.insert(children_.begin() + static_cast<long>(std::min(index, children_.size())), &child);
     child.parent_ = this;
+    markChanged();
     notify(child, DisplayEvent::Added);
     if (child.parent_ == this && stage() != nullptr) {
         broadcast(child, DisplayEvent::AddedToStage);
@@ -212,6 +256,7 @@ void Sprite::removeChild(DisplayObject& child) {
     if (child.parent_ == this) {
         std::erase(children_, &child);
         child.parent_ = nullptr;
+        markChanged();
     }
 }
 

@@ -29,47 +29,50 @@ public:
 
     float x() const { return x_; }
     float y() const { return y_; }
-    void setX(float x) { x_ = x; }
-    void setY(float y) { y_ = y; }
+    void setX(float x) { change(x_, x); }
+    void setY(float y) { change(y_, y); }
     void setPosition(float x, float y) {
-        x_ = x;
-        y_ = y;
+        change(x_, x);
+        change(y_, y);
     }
 
     /// The point of the object's own coordinates that its position places.
     float pivotX() const { return pivotX_; }
     float pivotY() const { return pivotY_; }
-    void setPivotX(float v) { pivotX_ = v; }
-    void setPivotY(float v) { pivotY_ = v; }
+    void setPivotX(float v) { change(pivotX_, v); }
+    void setPivotY(float v) { change(pivotY_, v); }
     void setPivot(float px, float py) {
-        pivotX_ = px;
-        pivotY_ = py;
+        change(pivotX_, px);
+        change(pivotY_, py);
     }
 
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
-    void setScaleX(float v) { scaleX_ = v; }
-    void setScaleY(float v) { scaleY_ = v; }
-    void setScale(float v) { scaleX_ = scaleY_ = v; }
+    void setScaleX(float v) { change(scaleX_, v); }
+    void setScaleY(float v) { change(scaleY_, v); }
+    void setScale(float v) {
+        change(scaleX_, v);
+        change(scaleY_, v);
+    }
 
     /// Clockwise, in radians.
     float rotation() const { return rotation_; }
-    void setRotation(float radians) { rotation_ = radians; }
+    void setRotation(float radians) { change(rotation_, radians); }
 
     /// An object at alpha 0 is not drawn but still takes touches.
     float alpha() const { return alpha_; }
-    void setAlpha(float a) { alpha_ = std::clamp(a, 0.0f, 1.0f); }
+    void setAlpha(float a) { change(alpha_, std::clamp(a, 0.0f, 1.0f)); }
 
     /// An invisible object is neither drawn nor touched, nor are its children.
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { change(visible_, v); }
 
     /// An untouchable object lets touches through to what lies below, its children included.
     bool touchable() const { return touchable_; }
     void setTouchable(bool t) { touchable_ = t; }
 
     BlendMode blendMode() const { return blend_; }
-    void setBlendMode(BlendMode b) { blend_ = b; }
+    void setBlendMode(BlendMode b) { change(blend_, b); }
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
@@ -115,17 +118,46 @@ public:
     std::weak_ptr<void> life() const { return life_; }
 
     /// Flattens this object and its subtree into the frame, when visible and not transparent.
+    /// When the builder keeps a record and nothing in the subtree changed since it was
+    /// flattened into the last one, under the same state, what it emitted then is taken again.
     void renderTree(FrameBuilder& builder, const RenderState& parentState) const;
 
 protected:
     /// Emits the object's own geometry; `state` already includes its transform and alpha.
     virtual void draw(FrameBuilder& /*builder*/, const RenderState& /*state*/) const {}
 
+    /// Tells the display list that what this object draws has changed, so that the next frame
+    /// flattens it and its ancestors again. Every setter that changes the drawing calls it.
+    void markChanged();
+    /// Whether the object draws something that changes with no setter called (an animation
+    /// that draws its own time): it is flattened again in every frame, and so are its ancestors.
+    virtual bool drawsAnewEachFrame() const { return false; }
+
     EventDispatcher* bubbleParent() const override;
 
 private:
     friend class Sprite;
     void setParent(Sprite* parent) { parent_ = parent; }
+    /// False when the object is not drawn at all (hidden, transparent or flat).
+    bool flatten(FrameBuilder& builder, const RenderState& parentState) const;
+
+    template <typename T>
+    void change(T& field, T value) {
+        if (field != value) {
+            field = value;
+            markChanged();
+        }
+    }
+
+    /// Which pieces this object emitted when last flattened, and under which state: `count`
+    /// pieces from `offset` past the first of its parent's walk `parentWalk`.
+    struct Flattened {
+        std::uint64_t parentWalk = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t count = 0;
+        RenderState parentState;
+        bool reusable = false;
+    };
 
     float x_ = 0, y_ = 0;
     float pivotX_ = 0, pivotY_ = 0;
@@ -138,6 +170,11 @@ private:
     std::string name_;
     Sprite* parent_ = nullptr;
     std::shared_ptr<void> life_;
+    /// Raised by every change to the drawing here or below, lowered when flattened into a record.
+    mutable bool changed_ = true;
+    mutable Flattened flattened_;
+    /// The last walk of this object, which its children's places refer to.
+    mutable std::uint64_t walk_ = 0;
 };
 
 /// A container of display objects, optionally clipped to a rectangle of its own coordinates
@@ -167,7 +204,12 @@ public:
     const std::vector<DisplayObject*>& children() const { return children_; }
 
     const std::optional<Rect>& clipRect() const { return clip_; }
-    void setClipRect(std::optional<Rect> clip) { clip_ = clip; }
+    void setClipRect(std::optional<Rect> clip) {
+        if (clip != clip_) {
+            clip_ = clip;
+            markChanged();
+        }
+    }
 
     Rect localBounds() const override;
     DisplayObject* hitTest(Point local) override;

@@ -4,6 +4,30 @@
 
 namespace platform {
 
+namespace {
+// Whether two textures draw alike: a view that sets the same picture again in every frame
+// changes nothing on the screen.
+bool drawsAlike(const Texture& a, const Texture& b) {
+    return a.id() == b.id() && a.scale() == b.scale() && a.region() == b.region() && a.frame() == b.frame() &&
+           a.opaqueArea() == b.opaqueArea() && a.u0() == b.u0() && a.v0() == b.v0() && a.u1() == b.u1() &&
+           a.v1() == b.v1();
+}
+}  // namespace
+
+void Image::setTexture(Texture texture) {
+    if (!drawsAlike(texture, texture_)) {
+        markChanged();
+    }
+    texture_ = std::move(texture);
+}
+
+void Image::setColor(std::uint32_t rgb) {
+    if (color_ != (rgb & 0xFFFFFF)) {
+        color_ = rgb & 0xFFFFFF;
+        markChanged();
+    }
+}
+
 void Image::draw(FrameBuilder& builder, const RenderState& state) const {
     if (!texture_.valid()) {
         return;
@@ -34,16 +58,42 @@ void Image::draw(FrameBuilder& builder, const RenderState& state) const {
 NineSlice::NineSlice(Texture texture, Rect grid)
     : texture_(std::move(texture)), grid_(grid), w_(texture_.width()), h_(texture_.height()) {}
 
+void NineSlice::setTexture(Texture texture) {
+    if (!drawsAlike(texture, texture_)) {
+        markChanged();
+    }
+    texture_ = std::move(texture);
+}
+
+void NineSlice::setGrid(Rect grid) {
+    if (!(grid == grid_)) {
+        grid_ = grid;
+        markChanged();
+    }
+}
+
+void NineSlice::setColor(std::uint32_t rgb) {
+    if (color_ != (rgb & 0xFFFFFF)) {
+        color_ = rgb & 0xFFFFFF;
+        markChanged();
+    }
+}
+
 void NineSlice::setSize(float width, float height) {
-    w_ = std::max(0.0f, width);
-    h_ = std::max(0.0f, height);
+    width = std::max(0.0f, width);
+    height = std::max(0.0f, height);
+    if (w_ != width || h_ != height) {
+        w_ = width;
+        h_ = height;
+        markChanged();
+    }
 }
 
 void NineSlice::setWidth(float w) {
-    w_ = std::max(0.0f, scaleX() != 0 ? w / scaleX() : w);
+    setSize(scaleX() != 0 ? w / scaleX() : w, h_);
 }
 void NineSlice::setHeight(float h) {
-    h_ = std::max(0.0f, scaleY() != 0 ? h / scaleY() : h);
+    setSize(w_, scaleY() != 0 ? h / scaleY() : h);
 }
 
 namespace {

@@ -16,10 +16,10 @@ public:
 
     const Texture& texture() const { return texture_; }
     /// Takes the new texture at the current scale (so a larger texture shows larger).
-    void setTexture(Texture texture) { texture_ = std::move(texture); }
+    void setTexture(Texture texture);
 
     std::uint32_t color() const override { return color_; }
-    void setColor(std::uint32_t rgb) override { color_ = rgb & 0xFFFFFF; }
+    void setColor(std::uint32_t rgb) override;
 
     Rect localBounds() const override { return {0, 0, texture_.width(), texture_.height()}; }
 
@@ -40,12 +40,12 @@ public:
     NineSlice(Texture texture, Rect grid);
 
     const Texture& texture() const { return texture_; }
-    void setTexture(Texture texture) { texture_ = std::move(texture); }
+    void setTexture(Texture texture);
     const Rect& grid() const { return grid_; }
-    void setGrid(Rect grid) { grid_ = grid; }
+    void setGrid(Rect grid);
 
     std::uint32_t color() const override { return color_; }
-    void setColor(std::uint32_t rgb) override { color_ = rgb & 0xFFFFFF; }
+    void setColor(std::uint32_t rgb) override;
 
     void setSize(float width, float height);
     void setWidth(float w) override;

@@ -4,16 +4,26 @@ namespace platform {
 
 Quad::Quad(float width, float height, std::uint32_t rgb) : w_(width), h_(height), color_(rgb & 0xFFFFFF) {}
 
+void Quad::setColor(std::uint32_t rgb) {
+    if (color_ != (rgb & 0xFFFFFF)) {
+        color_ = rgb & 0xFFFFFF;
+        markChanged();
+    }
+}
+
 void Quad::setSize(float width, float height) {
-    w_ = width;
-    h_ = height;
+    if (w_ != width || h_ != height) {
+        w_ = width;
+        h_ = height;
+        markChanged();
+    }
 }
 
 void Quad::setWidth(float w) {
-    w_ = scaleX() != 0 ? w / scaleX() : w;
+    setSize(scaleX() != 0 ? w / scaleX() : w, h_);
 }
 void Quad::setHeight(float h) {
-    h_ = scaleY() != 0 ? h / scaleY() : h;
+    setSize(w_, scaleY() != 0 ? h / scaleY() : h);
 }
 
 void Quad::draw(FrameBuilder& builder, const RenderState& state) const {

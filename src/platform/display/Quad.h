@@ -13,7 +13,7 @@ public:
     Quad(float width, float height, std::uint32_t rgb = 0xFFFFFF);
 
     std::uint32_t color() const override { return color_; }
-    void setColor(std::uint32_t rgb) override { color_ = rgb & 0xFFFFFF; }
+    void setColor(std::uint32_t rgb) override;
 
     void setSize(float width, float height);
     void setWidth(float w) override;

@@ -131,23 +131,38 @@ void pushUncovered(std::vector<Vertex>& vertices, const Vertex (&q)[4], const Re
 }
 }  // namespace
 
-DrawCall& FrameBuilder::callFor(const RenderState& state, TextureId texture) {
+bool operator==(const RenderState& a, const RenderState& b) {
+    const Matrix& m = a.matrix;
+    const Matrix& n = b.matrix;
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty &&
+           a.alpha == b.alpha && a.blend == b.blend && a.clipped == b.clipped &&
+           (!a.clipped || a.clip == b.clip);
+}
+
+std::uint64_t RenderPlace::nextWalk() {
+    // Names run on for the life of the process, never again from the start: a child that
+    // remembers a walk of a parent since destroyed must not take it for a walk of another.
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+DrawCall& FrameBuilder::callFor(const RenderOp& op) {
     auto& calls = frame_.calls;
     if (!calls.empty()) {
         DrawCall& last = calls.back();
-        if (last.texture == texture && last.blend == state.blend && last.clipped == state.clipped &&
-            (!state.clipped || last.clip == state.clip)) {
+        if (last.texture == op.texture && last.blend == op.blend && last.clipped == op.clipped &&
+            (!op.clipped || last.clip == op.clip)) {
             lastCallIsCut_ = false;
             return last;
         }
     }
     lastCallIsCut_ = false;
     DrawCall call;
-    call.texture = texture;
-    call.blend = state.blend;
-    call.clipped = state.clipped;
-    if (state.clipped) {
-        call.clip = state.clip;
+    call.texture = op.texture;
+    call.blend = op.blend;
+    call.clipped = op.clipped;
+    if (op.clipped) {
+        call.clip = op.clip;
     }
     call.firstVertex = static_cast<std::uint32_t>(frame_.vertices.size());
     calls.push_back(call);
@@ -157,29 +172,77 @@ DrawCall& FrameBuilder::callFor(const RenderState& state, TextureId texture) {
 // A quad already cut to its clip may join the call before it whatever that call's clip,
 // as long as the clip does not cut it again: text and pictures in neighbouring clipped
 // areas (the marquees of a bar) then share one call.
-DrawCall& FrameBuilder::callForCut(const RenderState& state, TextureId texture, const Rect& box) {
+DrawCall& FrameBuilder::callForCut(const RenderOp& op) {
     auto& calls = frame_.calls;
     if (!calls.empty()) {
         DrawCall& last = calls.back();
-        if (last.texture == texture && last.blend == state.blend) {
-            if (!last.clipped || encloses(last.clip, box)) {
+        if (last.texture == op.texture && last.blend == op.blend) {
+            if (!last.clipped || encloses(last.clip, op.box)) {
                 return last;
             }
             if (lastCallIsCut_) {
-                last.clip = unionOf(last.clip, box);
+                last.clip = unionOf(last.clip, op.box);
                 return last;
             }
         }
     }
     DrawCall call;
-    call.texture = texture;
-    call.blend = state.blend;
+    call.texture = op.texture;
+    call.blend = op.blend;
     call.clipped = true;
-    call.clip = onPixelLines(state.clip);
+    call.clip = onPixelLines(op.clip);
     call.firstVertex = static_cast<std::uint32_t>(frame_.vertices.size());
     calls.push_back(call);
     lastCallIsCut_ = true;
     return calls.back();
+}
+
+// Every piece goes through here, so that the record holds the frame's pieces in order.
+void FrameBuilder::take(RenderOp op, const Vertex* vertices) {
+    if (record_ != nullptr) {
+        op.first = static_cast<std::uint32_t>(record_->vertices.size());
+        record_->vertices.insert(record_->vertices.end(), vertices, vertices + op.count);
+        record_->ops.push_back(op);
+    }
+    add(op, vertices);
+}
+
+void FrameBuilder::add(const RenderOp& op, const Vertex* vertices) {
+    switch (op.kind) {
+        case RenderOp::Kind::Quad:
+        case RenderOp::Kind::CutQuad: {
+            DrawCall& call = op.kind == RenderOp::Kind::CutQuad ? callForCut(op) : callFor(op);
+            // Two triangles: top-left, top-right, bottom-left, then top-right, bottom-right, bottom-left.
+            for (int i : {0, 1, 2, 1, 3, 2}) {
+                frame_.vertices.push_back(vertices[i]);
+            }
+            call.vertexCount += 6;
+            break;
+        }
+        case RenderOp::Kind::Triangles: {
+            DrawCall& call = callFor(op);
+            frame_.vertices.insert(frame_.vertices.end(), vertices, vertices + op.count);
+            call.vertexCount += op.count;
+            break;
+        }
+        case RenderOp::Kind::Cover:
+            if (op.box.width * op.box.height >= minimumCover_) {
+                hide(op.box);
+            }
+            break;
+    }
+}
+
+bool FrameBuilder::repeat(std::uint32_t begin, std::uint32_t count) {
+    if (record_ == nullptr || previous_ == nullptr || begin > previous_->ops.size() ||
+        count > previous_->ops.size() - begin) {
+        return false;
+    }
+    for (std::uint32_t i = begin; i < begin + count; ++i) {
+        const RenderOp& op = previous_->ops[i];
+        take(op, previous_->vertices.data() + op.first);
+    }
+    return true;
 }
 
 void FrameBuilder::addQuad(const RenderState& state, TextureId texture, const Vertex (&corners)[4]) {
@@ -187,23 +250,23 @@ void FrameBuilder::addQuad(const RenderState& state, TextureId texture, const Ve
     for (int i = 0; i < 4; ++i) {
         quad[i] = transformed(state, corners[i]);
     }
-    DrawCall* call = nullptr;
+    RenderOp op;
+    op.kind = RenderOp::Kind::Quad;
+    op.blend = state.blend;
+    op.clipped = state.clipped;
+    op.texture = texture;
+    op.clip = state.clip;
+    op.count = 4;
     if (state.clipped && cuttable(quad)) {
         // Most quads lie inside their clip already and keep their corners as they are.
         const Rect clip = onPixelLines(state.clip);
         if (!encloses(clip, boundsOf(quad)) && !cut(quad, clip)) {
             return;
         }
-        call = &callForCut(state, texture, boundsOf(quad));
-    } else {
-        call = &callFor(state, texture);
+        op.kind = RenderOp::Kind::CutQuad;
+        op.box = boundsOf(quad);
     }
-    // Two triangles: top-left, top-right, bottom-left, then top-right, bottom-right, bottom-left.
-    static constexpr int order[6] = {0, 1, 2, 1, 3, 2};
-    for (int i : order) {
-        frame_.vertices.push_back(quad[i]);
-    }
-    call->vertexCount += 6;
+    take(op, quad);
 }
 
 void FrameBuilder::addCover(const RenderState& state, const Rect& area) {
@@ -220,10 +283,13 @@ void FrameBuilder::addCover(const RenderState& state, const Rect& area) {
     // Only the pixels that the cover draws over in full.
     const float left = std::ceil(device.x), top = std::ceil(device.y);
     const float right = std::floor(device.right()), bottom = std::floor(device.bottom());
-    if (right <= left || bottom <= top || (right - left) * (bottom - top) < minimumCover_) {
+    if (right <= left || bottom <= top) {
         return;
     }
-    hide({left, top, right - left, bottom - top});
+    RenderOp op;
+    op.kind = RenderOp::Kind::Cover;
+    op.box = {left, top, right - left, bottom - top};
+    take(op, nullptr);
 }
 
 // Every call is written anew behind the end of the list, and the old vertices are then
@@ -265,11 +331,27 @@ void FrameBuilder::addTriangles(const RenderState& state, TextureId texture,
     if (count == 0) {
         return;
     }
-    DrawCall& call = callFor(state, texture);
+    RenderOp op;
+    op.kind = RenderOp::Kind::Triangles;
+    op.blend = state.blend;
+    op.clipped = state.clipped;
+    op.texture = texture;
+    op.clip = state.clip;
+    op.count = static_cast<std::uint32_t>(count);
+    if (record_ != nullptr) {
+        op.first = static_cast<std::uint32_t>(record_->vertices.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            record_->vertices.push_back(transformed(state, vertices[i]));
+        }
+        record_->ops.push_back(op);
+        add(op, record_->vertices.data() + op.first);
+        return;
+    }
+    DrawCall& call = callFor(op);
     for (std::size_t i = 0; i < count; ++i) {
         frame_.vertices.push_back(transformed(state, vertices[i]));
     }
-    call.vertexCount += static_cast<std::uint32_t>(count);
+    call.vertexCount += op.count;
 }
 
 }  // namespace platform

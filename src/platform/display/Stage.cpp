@@ -69,7 +69,16 @@ void Stage::advanceTime(double seconds) {
 void Stage::buildFrame(FrameList& frame) const {
     frame.clear();
     frame.clearColor = 0xFF000000 | clearColor_;
-    FrameBuilder builder(frame);
+    const RenderRecord& previous = records_[record_];
+    record_ = 1 - record_;
+    RenderRecord& record = records_[record_];
+    record.ops.clear();
+    record.vertices.clear();
+    FrameBuilder builder(frame, record, previous);
+    // The stage is the child of a walk of its own, one a frame, that places it at the start.
+    const std::uint64_t walk = RenderPlace::nextWalk();
+    builder.setPlace({walk, rootWalk_, 0, 0});
+    rootWalk_ = walk;
     // Only a cover of a quarter of the stage or more is worth cutting what lies below it.
     builder.setMinimumCover(viewport_.width * viewport_.height / 4);
     float s = contentScale();

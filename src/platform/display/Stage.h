@@ -110,6 +110,12 @@ private:
     std::optional<Texture> overlay_;
     Animator animator_;
     FrameList frames_[2];
+    /// The pieces of the last two frames, so that a subtree that did not change is taken
+    /// from the one before instead of walked again.
+    mutable RenderRecord records_[2];
+    mutable int record_ = 0;
+    /// The walk that placed the stage in the last record; 0 before the first frame.
+    mutable std::uint64_t rootWalk_ = 0;
     int current_ = 0;
     bool forceDraw_ = true;
     std::vector<ActiveTouch> touches_;

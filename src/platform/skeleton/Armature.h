@@ -62,6 +62,8 @@ public:
 
 protected:
     void draw(FrameBuilder& builder, const RenderState& state) const override;
+    // The pose follows the armature's own time, which no setter tells.
+    bool drawsAnewEachFrame() const override { return true; }
 
 private:
     friend class SkeletonClock;

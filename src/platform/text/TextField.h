@@ -51,14 +51,17 @@ protected:
 
 private:
     const TextLayout& layoutFor(float pixelScale) const;
+    void setBox(const TextBox& box);
     /// The glyphs go at once: each holds its font's page, which a field out of sight would
     /// otherwise keep on the GPU after a theme change gave it another font.
     void invalidate() {
         stale_ = true;
         layout_.glyphs.clear();
+        markChanged();
     }
 
     std::string text_;
+    std::u32string characters_;  ///< The text decoded, as the layout reads it.
     TextFormat format_;
     TextBox box_;
     mutable TextLayout layout_;

@@ -96,6 +96,13 @@ float snap(float points, float pixelScale) {
 
 TextLayout layoutText(std::u32string_view text, Font& font, const TextFormat& format, const TextBox& box,
                       float pixelScale) {
+    TextLayout layout;
+    layoutText(text, font, format, box, pixelScale, layout);
+    return layout;
+}
+
+void layoutText(std::u32string_view text, Font& font, const TextFormat& format, const TextBox& box,
+                float pixelScale, TextLayout& layout) {
     if (pixelScale <= 0) {
         pixelScale = 1;
     }
@@ -119,7 +126,7 @@ TextLayout layoutText(std::u32string_view text, Font& font, const TextFormat& fo
         size -= 1;
     }
 
-    TextLayout layout;
+    layout.glyphs.clear();
     layout.fontSize = size;
     layout.lines = static_cast<int>(lines.size());
     layout.width = growsSideways(box.autoSize) ? textWidth : box.width;
@@ -158,7 +165,6 @@ TextLayout layoutText(std::u32string_view text, Font& font, const TextFormat& fo
         }
     }
     layout.textBounds = {textWidth > 0 ? left : 0, top, textWidth, textHeight};
-    return layout;
 }
 
 }  // namespace platform

@@ -62,5 +62,9 @@ struct TextLayout {
 /// skipped. `pixelScale` is device pixels per point, to which positions are rounded.
 TextLayout layoutText(std::u32string_view text, Font& font, const TextFormat& format, const TextBox& box,
                       float pixelScale);
+/// The same into `layout`, which keeps the room it has: a text laid out again in every
+/// frame, such as a number counting, then takes no memory of its own.
+void layoutText(std::u32string_view text, Font& font, const TextFormat& format, const TextBox& box,
+                float pixelScale, TextLayout& layout);
 
 }  // namespace platform

@@ -63,6 +63,8 @@ public:
 
 protected:
     void draw(FrameBuilder& builder, const RenderState& state) const override;
+    // The page draws what its document laid out, which changes apart from any setter.
+    bool drawsAnewEachFrame() const override { return true; }
 
 private:
     struct Page;
