@@ -132,6 +132,14 @@ protected:
     /// Whether the object draws something that changes with no setter called (an animation
     /// that draws its own time): it is flattened again in every frame, and so are its ancestors.
     virtual bool drawsAnewEachFrame() const { return false; }
+    /// Sets a field that the drawing reads, marking the change only where the value is new.
+    template <typename T>
+    void change(T& field, T value) {
+        if (field != value) {
+            field = value;
+            markChanged();
+        }
+    }
 
     EventDispatcher* bubbleParent() const override;
 
@@ -140,14 +148,6 @@ private:
     void setParent(Sprite* parent) { parent_ = parent; }
     /// False when the object is not drawn at all (hidden, transparent or flat).
     bool flatten(FrameBuilder& builder, const RenderState& parentState) const;
-
-    template <typename T>
-    void change(T& field, T value) {
-        if (field != value) {
-            field = value;
-            markChanged();
-        }
-    }
 
     /// Which pieces this object emitted when last flattened, and under which state: `count`
     /// pieces from `offset` past the first of its parent's walk `parentWalk`.
@@ -204,12 +204,7 @@ public:
     const std::vector<DisplayObject*>& children() const { return children_; }
 
     const std::optional<Rect>& clipRect() const { return clip_; }
-    void setClipRect(std::optional<Rect> clip) {
-        if (clip != clip_) {
-            clip_ = clip;
-            markChanged();
-        }
-    }
+    void setClipRect(std::optional<Rect> clip) { change(clip_, clip); }
 
     Rect localBounds() const override;
     DisplayObject* hitTest(Point local) override;

@@ -22,10 +22,7 @@ void Image::setTexture(Texture texture) {
 }
 
 void Image::setColor(std::uint32_t rgb) {
-    if (color_ != (rgb & 0xFFFFFF)) {
-        color_ = rgb & 0xFFFFFF;
-        markChanged();
-    }
+    change(color_, rgb & 0xFFFFFF);
 }
 
 void Image::draw(FrameBuilder& builder, const RenderState& state) const {
@@ -66,27 +63,16 @@ void NineSlice::setTexture(Texture texture) {
 }
 
 void NineSlice::setGrid(Rect grid) {
-    if (!(grid == grid_)) {
-        grid_ = grid;
-        markChanged();
-    }
+    change(grid_, grid);
 }
 
 void NineSlice::setColor(std::uint32_t rgb) {
-    if (color_ != (rgb & 0xFFFFFF)) {
-        color_ = rgb & 0xFFFFFF;
-        markChanged();
-    }
+    change(color_, rgb & 0xFFFFFF);
 }
 
 void NineSlice::setSize(float width, float height) {
-    width = std::max(0.0f, width);
-    height = std::max(0.0f, height);
-    if (w_ != width || h_ != height) {
-        w_ = width;
-        h_ = height;
-        markChanged();
-    }
+    change(w_, std::max(0.0f, width));
+    change(h_, std::max(0.0f, height));
 }
 
 void NineSlice::setWidth(float w) {

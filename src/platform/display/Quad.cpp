@@ -5,18 +5,12 @@ namespace platform {
 Quad::Quad(float width, float height, std::uint32_t rgb) : w_(width), h_(height), color_(rgb & 0xFFFFFF) {}
 
 void Quad::setColor(std::uint32_t rgb) {
-    if (color_ != (rgb & 0xFFFFFF)) {
-        color_ = rgb & 0xFFFFFF;
-        markChanged();
-    }
+    change(color_, rgb & 0xFFFFFF);
 }
 
 void Quad::setSize(float width, float height) {
-    if (w_ != width || h_ != height) {
-        w_ = width;
-        h_ = height;
-        markChanged();
-    }
+    change(w_, width);
+    change(h_, height);
 }
 
 void Quad::setWidth(float w) {

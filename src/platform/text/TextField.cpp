@@ -72,10 +72,7 @@ void TextField::setKerning(bool on) {
 
 void TextField::setColor(std::uint32_t rgb) {
     // The colour is a tint of the glyphs: the layout stays.
-    if (format_.color != (rgb & 0xFFFFFF)) {
-        format_.color = rgb & 0xFFFFFF;
-        markChanged();
-    }
+    change(format_.color, rgb & 0xFFFFFF);
 }
 
 // Views set their boxes in every frame that they lay out: only a box that changes is laid
