@@ -129,6 +129,19 @@ void pushUncovered(std::vector<Vertex>& vertices, const Vertex (&q)[4], const Re
         }
     }
 }
+
+/// Geometry of `count` vertices drawn with the state's blend and clip.
+RenderOp drawnOp(RenderOp::Kind kind, const RenderState& state, TextureId texture, std::uint32_t count) {
+    RenderOp op;
+    op.kind = kind;
+    op.blend = state.blend;
+    op.clipped = state.clipped;
+    op.texture = texture;
+    op.clip = state.clip;
+    op.count = count;
+    return op;
+}
+
 }  // namespace
 
 bool operator==(const RenderState& a, const RenderState& b) {
@@ -250,13 +263,7 @@ void FrameBuilder::addQuad(const RenderState& state, TextureId texture, const Ve
     for (int i = 0; i < 4; ++i) {
         quad[i] = transformed(state, corners[i]);
     }
-    RenderOp op;
-    op.kind = RenderOp::Kind::Quad;
-    op.blend = state.blend;
-    op.clipped = state.clipped;
-    op.texture = texture;
-    op.clip = state.clip;
-    op.count = 4;
+    RenderOp op = drawnOp(RenderOp::Kind::Quad, state, texture, 4);
     if (state.clipped && cuttable(quad)) {
         // Most quads lie inside their clip already and keep their corners as they are.
         const Rect clip = onPixelLines(state.clip);
@@ -331,13 +338,7 @@ void FrameBuilder::addTriangles(const RenderState& state, TextureId texture,
     if (count == 0) {
         return;
     }
-    RenderOp op;
-    op.kind = RenderOp::Kind::Triangles;
-    op.blend = state.blend;
-    op.clipped = state.clipped;
-    op.texture = texture;
-    op.clip = state.clip;
-    op.count = static_cast<std::uint32_t>(count);
+    RenderOp op = drawnOp(RenderOp::Kind::Triangles, state, texture, static_cast<std::uint32_t>(count));
     if (record_ != nullptr) {
         op.first = static_cast<std::uint32_t>(record_->vertices.size());
         for (std::size_t i = 0; i < count; ++i) {
