@@ -22,6 +22,19 @@ public:
     /// The next row, top to bottom: `width` times 4 bytes, valid until the next call. Empty
     /// after the last row, and from the first row whose data is damaged or missing.
     std::span<const std::uint8_t> next();
+    /// Hands each row still to come to `row`, top to bottom; false when the data is damaged or
+    /// ends before the last.
+    template <class Row>
+    bool eachRow(Row&& row) {
+        while (row_ < height_) {
+            const std::span<const std::uint8_t> pixels = next();
+            if (pixels.empty()) {
+                return false;
+            }
+            row(pixels);
+        }
+        return true;
+    }
 
 private:
     struct Stream;

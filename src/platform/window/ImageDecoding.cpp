@@ -41,14 +41,7 @@ std::optional<Texture> deferredPicture(Painter& painter, std::span<const std::ui
     if (PngRows::open(bytes) != nullptr) {
         rows = [bytes](const RowSink& row) {
             const std::unique_ptr<PngRows> reader = PngRows::open(bytes);
-            bool made = reader != nullptr;
-            for (int y = 0; made && y < reader->height(); ++y) {
-                const std::span<const std::uint8_t> pixels = reader->next();
-                made = !pixels.empty();
-                if (made) {
-                    row(pixels);
-                }
-            }
+            const bool made = reader != nullptr && reader->eachRow(row);
             releaseProgramPages(bytes);
             return made;
         };

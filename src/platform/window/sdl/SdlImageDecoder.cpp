@@ -30,12 +30,11 @@ std::optional<Bitmap> readRows(std::span<const std::uint8_t> bytes) {
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
-    for (int y = 0; y < bitmap.height; ++y) {
-        const std::span<const std::uint8_t> row = reader->next();
-        if (row.empty()) {
-            return std::nullopt;
-        }
+    const bool made = reader->eachRow([&bitmap](std::span<const std::uint8_t> row) {
         bitmap.rgba.insert(bitmap.rgba.end(), row.begin(), row.end());
+    });
+    if (!made) {
+        return std::nullopt;
     }
     return bitmap;
 }
